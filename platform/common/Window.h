@@ -100,5 +100,8 @@ CWindowCore* FindCore(HWND hwnd);
 bool IsInside(HWND hwnd, HWND root);
 // The top-level window or dialog that holds the window (itself for those).
 HWND TopLevelOf(HWND hwnd);
+// The window needs WM_PAINT, and so does every window inside it: its
+// painting covers theirs, which must come again after it.
+void MarkForPaint(CWindowCore& window);
 
 }  // namespace plat::common

@@ -122,7 +122,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT:
       w->title = lParam ? reinterpret_cast<const char*>(lParam) : "";
-      w->needsPaint = true;
+      common::MarkForPaint(*w);
       common::TitleNative(*w);
       return TRUE;
     case WM_SETFONT:

@@ -79,7 +79,7 @@ void SetFrame(CWindowCore& w, const RECT& frame, bool programSized) {
     w.client = w.minimised && !ScalesClientArea() ? SIZE{0, 0} : SizeOf(ViewOf(w));
   }
   // A scaled picture of the same size needs no painting: the device shows it again.
-  if (!ScalesClientArea() || w.client.cx != before.cx || w.client.cy != before.cy) w.needsPaint = true;
+  if (!ScalesClientArea() || w.client.cx != before.cx || w.client.cy != before.cy) MarkForPaint(w);
   PlaceNative(w);
 }
 
@@ -129,7 +129,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     common::ShowNative(*w);
   }
   common::SetFrame(*w, r, true);
-  if (repaint) w->needsPaint = true;
+  if (repaint) common::MarkForPaint(*w);
   common::SendSizeAndMove(hwnd);
   return TRUE;
 }

@@ -151,7 +151,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   }
   w = FindCore(hwnd);
   if (!w) return wasVisible;
-  if (!wasVisible) w->needsPaint = true;
+  if (!wasVisible) common::MarkForPaint(*w);
   if (!w->parent) {
     common::ActivateWindow(hwnd);
     if (FindCore(hwnd) && !common::IsInside(GetFocus(), hwnd)) SetFocus(hwnd);
@@ -180,7 +180,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   const bool now = enable != FALSE;
   if (w->enabled != now) {
     w->enabled = now;
-    w->needsPaint = true;
+    common::MarkForPaint(*w);
     common::EnableNative(*w);
     if (!now) common::LoseFocus(hwnd);
     SendMessage(hwnd, WM_ENABLE, now ? 1 : 0, 0);

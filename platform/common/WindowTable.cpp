@@ -92,6 +92,13 @@ bool IsInside(HWND hwnd, HWND root) {
   return false;
 }
 
+void MarkForPaint(CWindowCore& window) {
+  window.needsPaint = true;
+  for (HWND c : window.children) {
+    if (CWindowCore* child = FindCore(c)) MarkForPaint(*child);
+  }
+}
+
 HWND TopLevelOf(HWND hwnd) {
   const CWindowCore* top = nullptr;
   for (const CWindowCore* w = FindCore(hwnd); w; w = FindCore(w->parent)) top = w;
@@ -180,12 +187,8 @@ BOOL UpdateWindow(HWND hwnd) {
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL erase) {
   CWindowCore* w = FindCore(hwnd);
   if (!w) return FALSE;
-  w->needsPaint = true;
+  MarkForPaint(*w);
   if (erase) w->needsErase = true;
-  // The window's painting covers its controls: they paint again after it.
-  for (HWND c : w->children) {
-    if (CWindowCore* child = FindCore(c)) child->needsPaint = true;
-  }
   return TRUE;
 }
 

@@ -2,9 +2,12 @@
 // message boxes (a QMessageBox).
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/common/Controls.h"
@@ -64,6 +67,31 @@ class CNoEscapeFilter : public QObject {
            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
   }
 };
+
+// The box shows its caption and each of its lines whole, as wide as the
+// longest line (up to most of the screen): the toolkit would wrap at half
+// the screen, breaking the program's own lines a second time.
+void FitMessageBox(QMessageBox* box, const QString& text, const QString& caption) {
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  const QFontMetrics metrics(label->font());
+  int longest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) longest = std::max(longest, metrics.horizontalAdvance(line));
+  // A window manager draws the caption in a bold face, beside the window's
+  // icon and buttons: room for four of them and the caption a size larger.
+  QFont titleFont = box->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  const QFontMetrics title(titleFont);
+  const int captionWidth = title.horizontalAdvance(caption) + 4 * (title.height() + 12) + 24;
+  const QScreen* screen = box->screen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+  // As the toolkit's own limit, past which it breaks lines anywhere.
+  const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  const int limit = std::max(200, hardLimit - 120);
+  // The box's margins around the label are small beside the caption's room.
+  label->setMinimumWidth(std::min(limit, std::max(longest + 2, captionWidth - 40)));
+}
 
 // Posted input reaches the box as it would reach any dialog.
 LRESULT MessageBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
@@ -131,6 +159,7 @@ int AskMessageBox(HWND owner, const char* text, const char* caption, UINT type, 
   auto* box = new QMessageBox(icon, QString::fromLatin1(caption), QString::fromLatin1(text), buttons,
                               ownerWindow ? ownerWindow->widget : nullptr);
   box->setTextFormat(Qt::PlainText);
+  FitMessageBox(box, QString::fromLatin1(text), QString::fromLatin1(caption));
   box->setWindowModality(Qt::ApplicationModal);
   if (type & (MB_TOPMOST | MB_SYSTEMMODAL)) box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setDefaultButton(ButtonOf(defaultAnswer));

@@ -206,7 +206,7 @@ void PlaceNative(CWindowCore& window) {
   const QSize before = w.canvas.size();
   desktop::ResizeCanvas(&w, QSize(w.client.cx, w.client.cy));
   if (w.canvas.size() != before) {
-    w.needsPaint = true;
+    MarkForPaint(w);
     widget->update();
   }
   if (w.minimised || (w.maximised && desktop::WindowManagerRunning())) return;
