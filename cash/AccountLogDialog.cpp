@@ -23,10 +23,12 @@ struct LogColumn {
   int money;  // 1: shown in dollars
 };
 
+// Wide enough for a date with its time, a four-figure withdrawal and its
+// charge in the dialog's font; together they fill the list's 580 pixels.
 constexpr LogColumn kLogColumns[] = {
-    {"Date", 110, "date", 0},     {"Id#", 55, "orderid", 0},    {"Type", 80, "type", 0},
-    {"State", 80, "state", 0},    {"Amount", 55, "amount", 1},  {"Charge", 50, "service", 1},
-    {"Comment", 150, "comment", 0}, {nullptr, -1, nullptr, 0},
+    {"Date", 120, "date", 0},     {"Id#", 45, "orderid", 0},    {"Type", 80, "type", 0},
+    {"State", 70, "state", 0},    {"Amount", 75, "amount", 1},  {"Charge", 60, "service", 1},
+    {"Comment", 130, "comment", 0}, {nullptr, -1, nullptr, 0},
 };
 constexpr int kOrderIdColumn = 1;
 

@@ -115,8 +115,8 @@ HWND MakeControl(HWND dialog, const char* className, const char* text, DWORD sty
   return control;
 }
 
-HWND MakeEdit(HWND dialog, const RECT& at, const PageControl& c, const char* text, bool readOnly) {
-  HWND edit = MakeControl(dialog, "EDIT", text, CS_BORDER | (readOnly ? CS_READONLY : 0), at, c);
+HWND MakeEdit(HWND dialog, const RECT& at, const PageControl& c, const char* text, bool readOnly, DWORD style = 0) {
+  HWND edit = MakeControl(dialog, "EDIT", text, CS_BORDER | (readOnly ? CS_READONLY : 0) | style, at, c);
   if (edit && c.limit > 0) Edit_LimitText(edit, c.limit);
   return edit;
 }
@@ -138,7 +138,8 @@ int CreateControl(HWND dialog, const OrderForm& form, const PageControl& c, cons
       return 1;
     }
     case kSecurityEdit:
-      MakeEdit(dialog, at, c, "", Offline());
+      // A secret: shown as it is typed, it could be read over the player's shoulder.
+      MakeEdit(dialog, at, c, "", Offline(), CS_PASSWORD);
       return 1;
     case kPinEdit:
       MakeEdit(dialog, at, c, Offline() ? kOfflinePin : gCashierUser.pin, true);

@@ -1,12 +1,17 @@
 // The person check of the cashier's dialogs: every page of both dialogs,
 // online and offline, the deposit confirmation and the account log shown on
 // the desktop and saved as screenshots for a person to look at.
+#include <QLineEdit>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cash/AccountLogDialog.h"
 #include "cash/CashierClientRecord.h"
@@ -18,6 +23,7 @@
 #include "cash/art/CashierDialogArt.h"
 #include "framework/link/Comm.h"
 #include "framework/shell/ShellGlobals.h"
+#include "platform/desktop/WindowTable.h"
 #include "platform/include/plat/plat.h"
 #include "tests/platform/contract/Pump.h"
 #include "tests/support/CaptureTransport.h"
@@ -33,6 +39,32 @@ constexpr DWORD kSettle = 400;
 std::string gShotName;
 DLGPROC gInner = nullptr;
 int gHeaderInk = -1;  // dark pixels under the account log's two header markers
+std::vector<std::string> gCutCells;  // account log texts wider than their column
+
+template <class W>
+W* WidgetOf(HWND dialog, int id) {
+  desktop::CWindow* w = desktop::Windows().Find(GetDlgItem(dialog, id));
+  return w ? static_cast<W*>(w->widget) : nullptr;
+}
+
+// The list view's headers and cells that do not fit their columns, as the
+// view draws them: the text with the cell's margins.
+std::vector<std::string> CutCells(HWND dialog) {
+  std::vector<std::string> cut;
+  auto* view = WidgetOf<QTreeWidget>(dialog, kAccountLogListId);
+  if (!view) return {"no list view"};
+  const QFontMetrics metrics(view->font());
+  const auto fits = [&](const QString& text, int column) {
+    return metrics.horizontalAdvance(text) + 12 <= view->columnWidth(column);
+  };
+  for (int c = 0; c < view->columnCount(); ++c) {
+    if (!fits(view->headerItem()->text(c), c)) cut.push_back(view->headerItem()->text(c).toStdString());
+    for (int r = 0; r < view->topLevelItemCount(); ++r) {
+      if (!fits(view->topLevelItem(r)->text(c), c)) cut.push_back(view->topLevelItem(r)->text(c).toStdString());
+    }
+  }
+  return cut;
+}
 
 // The dark pixels the dialog shows from the marker control's top left to
 // its bottom right, moved down and right by the header's offset.
@@ -69,8 +101,10 @@ INT_PTR ShootingProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == kShoot) {
     contract::PumpFor(kSettle);
     EXPECT_TRUE(SaveDialog(dialog, gShotName)) << gShotName;
-    if (gInner == AccountLogDlgProc)
+    if (gInner == AccountLogDlgProc) {
       gHeaderInk = std::min(BlackPixelsNear(dialog, kLogUserId), BlackPixelsNear(dialog, kLogBalanceId));
+      gCutCells = CutCells(dialog);
+    }
     PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return TRUE;
   }
@@ -152,10 +186,12 @@ TEST_F(CashierDialogScreens, TheConfirmationAndTheAccountLog) {
   CComm comm;
   comm.Init("clientout.log", "clientin.log");
   comm.SetTransport(new CCaptureTransport);
+  // The main client's widest texts: its date format, the longest order type,
+  // a withdrawal of four figures with a charge of two.
   const char answer[] =
-      "command=GETORDERLOG&answer=ok&orderid=7&date=2024-03-01&type=creditcard&state=done&"
-      "amount=25.00&service=0&comment=first&orderid=8&date=2024-03-02&type=bankdraft&state=pending&"
-      "amount=-25.00&service=-1.50&comment=second";
+      "command=GETORDERLOG&answer=ok&orderid=7&date=2024-03-01 09:15&type=creditcard&state=accepted&"
+      "amount=25.00&service=0&comment=first&orderid=1088&date=2024-12-28 23:58&type=wiretransfer&"
+      "state=accepted&amount=-2500.00&service=-25.00&comment=second";
   comm.OnDataReceived(answer, sizeof answer);
   comm.RewindReceived();
   AccountLogSource source{&comm, &record};
@@ -165,6 +201,39 @@ TEST_F(CashierDialogScreens, TheConfirmationAndTheAccountLog) {
             0);
   // "User:" and the balance are drawn, not left to the grey background.
   EXPECT_GT(gHeaderInk, 20);
+  EXPECT_EQ(gCutCells, std::vector<std::string>{}) << "texts cut in the account log";
+}
+
+// The pages with a security code, and whether each hid what is typed there.
+std::vector<int> gCodeTabs;
+std::vector<int> gCodeHidden;
+
+INT_PTR CodePagesProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const INT_PTR result = TabProc(dialog, msg, wParam, lParam);
+  if (msg != WM_INITDIALOG) return result;
+  for (const int tab : gCodeTabs) {
+    SelectTab(dialog, tab);
+    auto* code = WidgetOf<QLineEdit>(dialog, kSecurityCodeId);
+    gCodeHidden.push_back(code && code->echoMode() == QLineEdit::Password ? 1 : 0);
+  }
+  EndDialog(dialog, 0);
+  return result;
+}
+
+// What the player types as the card's security code is hidden on screen.
+TEST_F(CashierDialogScreens, TheSecurityCodeIsTypedUnseen) {
+  gCashierMode = kModeOnline;
+  ASSERT_EQ(ComposeOrderTexts(false), 1);
+  gCodeHidden.clear();
+  gTab = 0;
+  const std::pair<int, std::vector<int>> dialogs[] = {{kDepositDialog, {0}}, {kWithdrawDialog, {1, 2}}};
+  for (const auto& [mode, tabs] : dialogs) {
+    SetTransactionMode(mode);
+    gCodeTabs = tabs;
+    EXPECT_EQ(DialogBoxParam(nullptr, kTransactionDialogId, nullptr, CodePagesProc, reinterpret_cast<LPARAM>(&record)),
+              0);
+  }
+  EXPECT_EQ(gCodeHidden, (std::vector<int>{1, 1, 1}));
 }
 
 }  // namespace
