@@ -29,14 +29,14 @@ namespace {
 int gWaiting = 0;
 
 constexpr plat::DLGITEMTEMPLATE kItems[] = {
-    {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 200, 150, 0},
-    {plat::CTL_CHECKBOX, kControlAnimations, "Show &animations", 20, 20, 185, 22, plat::CS_GROUP},
-    {plat::CTL_CHECKBOX, kControlSoundEffects, "Play &sound effects", 20, 46, 185, 22, 0},
-    {plat::CTL_CHECKBOX, kControlMusic, "Play &midi music", 20, 72, 185, 22, 0},
-    {plat::CTL_CHECKBOX, kControlVoice, "Play &voice samples", 20, 98, 185, 22, 0},
-    {plat::CTL_CHECKBOX, kControlNewGameButton, "Use &New Game button", 20, 124, 185, 22, 0},
-    {plat::CTL_DEFPUSHBUTTON, plat::IDOK, "&Ok", 220, 20, 70, 28, plat::CS_GROUP},
-    {plat::CTL_PUSHBUTTON, plat::IDCANCEL, "&Cancel", 220, 56, 70, 28, 0},
+    {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 230, 150, 0},
+    {plat::CTL_CHECKBOX, kControlAnimations, "Show &animations", 20, 20, 210, 22, plat::CS_GROUP},
+    {plat::CTL_CHECKBOX, kControlSoundEffects, "Play &sound effects", 20, 46, 210, 22, 0},
+    {plat::CTL_CHECKBOX, kControlMusic, "Play &midi music", 20, 72, 210, 22, 0},
+    {plat::CTL_CHECKBOX, kControlVoice, "Play &voice samples", 20, 98, 210, 22, 0},
+    {plat::CTL_CHECKBOX, kControlNewGameButton, "Use &New Game button", 20, 124, 210, 22, 0},
+    {plat::CTL_DEFPUSHBUTTON, plat::IDOK, "&Ok", 260, 20, 70, 28, plat::CS_GROUP},
+    {plat::CTL_PUSHBUTTON, plat::IDCANCEL, "&Cancel", 260, 56, 70, 28, 0},
 };
 
 void InitOptions(plat::HWND dialog) {
@@ -68,7 +68,7 @@ void KeyUp(const CardGameTable& game, plat::HWND window, plat::WPARAM key) {
 }  // namespace
 
 const plat::DLGTEMPLATE kCardGameConfigDialog = {
-    "Pai Gow Poker Configuration", 300, 170, nullptr, 0, plat::FALSE, kItems,
+    "Pai Gow Poker Configuration", 350, 170, nullptr, 0, plat::FALSE, kItems,
     static_cast<int>(sizeof kItems / sizeof kItems[0])};
 
 plat::DLGTEMPLATE CardGameConfigDialog(const char* caption) {

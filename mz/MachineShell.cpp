@@ -33,12 +33,12 @@ void StartMachineLoop() {
 }
 
 constexpr plat::DLGITEMTEMPLATE kItems[] = {
-    {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 160, 98, 0},
-    {plat::CTL_CHECKBOX, kControlAnimations, "Show &animations", 20, 20, 145, 22, plat::CS_GROUP},
-    {plat::CTL_CHECKBOX, kControlSoundEffects, "Play &sound effects", 20, 46, 145, 22, 0},
-    {plat::CTL_CHECKBOX, kControlMusic, "Play &midi music", 20, 72, 145, 22, 0},
-    {plat::CTL_DEFPUSHBUTTON, plat::IDOK, "&Ok", 180, 20, 70, 28, plat::CS_GROUP},
-    {plat::CTL_PUSHBUTTON, plat::IDCANCEL, "&Cancel", 180, 56, 70, 28, 0},
+    {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 200, 98, 0},
+    {plat::CTL_CHECKBOX, kControlAnimations, "Show &animations", 20, 20, 185, 22, plat::CS_GROUP},
+    {plat::CTL_CHECKBOX, kControlSoundEffects, "Play &sound effects", 20, 46, 185, 22, 0},
+    {plat::CTL_CHECKBOX, kControlMusic, "Play &midi music", 20, 72, 185, 22, 0},
+    {plat::CTL_DEFPUSHBUTTON, plat::IDOK, "&Ok", 230, 20, 70, 28, plat::CS_GROUP},
+    {plat::CTL_PUSHBUTTON, plat::IDCANCEL, "&Cancel", 230, 56, 70, 28, 0},
 };
 
 void NoGameBoxes(plat::HWND) {}
@@ -92,7 +92,7 @@ plat::INT_PTR MachineConfigDlgProc(plat::HWND dialog, plat::UINT message, plat::
 }
 
 plat::DLGTEMPLATE MachineConfigDialog(const char* caption) {
-  return {caption, 260, 118, nullptr, 0, plat::FALSE, kItems, static_cast<int>(sizeof kItems / sizeof kItems[0])};
+  return {caption, 320, 118, nullptr, 0, plat::FALSE, kItems, static_cast<int>(sizeof kItems / sizeof kItems[0])};
 }
 
 void RegisterMachineConfigDialog(const char* name) {

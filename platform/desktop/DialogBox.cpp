@@ -81,7 +81,11 @@ void FitMessageBox(QMessageBox* box, const QString& text, const QString& caption
   // icon and buttons: room for four of them and the caption a size larger.
   QFont titleFont = box->font();
   titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  if (titleFont.pixelSize() > 0) {
+    titleFont.setPixelSize(titleFont.pixelSize() * 6 / 5);
+  } else {
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  }
   const QFontMetrics title(titleFont);
   const int captionWidth = title.horizontalAdvance(caption) + 4 * (title.height() + 12) + 24;
   const QScreen* screen = box->screen();

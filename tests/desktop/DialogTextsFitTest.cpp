@@ -27,9 +27,6 @@ using namespace plat;
 constexpr int kTemplateId = 460;
 constexpr UINT kLook = WM_USER + 13;
 
-// Room a window manager takes beside the caption: the window's icon and buttons.
-constexpr int kCaptionRoom = 100;
-
 std::string Name(const QString& text) { return text.toStdString(); }
 
 void LookAtControls(HWND dialog) {
@@ -37,10 +34,17 @@ void LookAtControls(HWND dialog) {
   GetClientRect(dialog, &client);
   desktop::CWindow* d = desktop::Windows().Find(dialog);
   ASSERT_NE(d, nullptr);
+  // A window manager's caption font is bold and a size larger than a dialog's.
   QFont bold = d->widget->font();
   bold.setBold(true);
+  if (bold.pixelSize() > 0) {
+    bold.setPixelSize(bold.pixelSize() * 6 / 5);
+  } else {
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  }
+  const QFontMetrics title(bold);
   const QString caption = d->widget->windowTitle();
-  EXPECT_GE(client.right, QFontMetrics(bold).horizontalAdvance(caption) + kCaptionRoom)
+  EXPECT_GE(client.right, title.horizontalAdvance(caption) + 4 * (title.height() + 12) + 24)
       << "caption cut: " << Name(caption);
   for (HWND h : std::vector<HWND>(d->children)) {
     desktop::CWindow* c = desktop::Windows().Find(h);
