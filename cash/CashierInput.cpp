@@ -65,4 +65,10 @@ void HandleButtonInput(int x, int y, plat::UINT message, plat::WPARAM keys, int 
 
 void ResetInput() { gTracker.Reset(); }
 
+void PressDefaultButton() {
+  for (const int b : {kButtonAcknowledge, kButtonConfirm}) {
+    if (Record() != nullptr && IsButtonEnabled(b)) return Release(b);
+  }
+}
+
 }  // namespace cash

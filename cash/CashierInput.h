@@ -9,5 +9,7 @@ namespace cash {
 // number a release of that button (keys, as if clicked).
 void HandleButtonInput(int x, int y, plat::UINT message, plat::WPARAM keys, int button);
 void ResetInput();
+// Enter: the screen's default button, OK under a message, else CONTINUE.
+void PressDefaultButton();
 
 }  // namespace cash

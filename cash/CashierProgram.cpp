@@ -129,6 +129,7 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   switch (message) {
     case plat::WM_KEYDOWN:
       if (wParam == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      if (wParam == plat::VK_RETURN && !(lParam & plat::KEY_REPEAT_FLAG)) PressDefaultButton();
       return 0;
     case plat::WM_CHAR:
       PressKeyButton(kKeys, static_cast<int>(sizeof kKeys / sizeof kKeys[0]), wParam, lParam);

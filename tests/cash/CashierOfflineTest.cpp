@@ -122,6 +122,37 @@ TEST(CashierOffline, ADepositShowsItsBoxAndThenTheNewBalance) {
   EXPECT_TRUE(amountSent);
 }
 
+// Enter presses the screen's default button: CONTINUE in the menu, OK
+// under the message; a held key repeating does not press it again.
+TEST(CashierOffline, EnterContinuesAndThenAcknowledgesTheMessage) {
+  R run;
+  R::AnswerDialogs(-1, "250");
+  const auto enter = [](bool repeat) {
+    headless::PostKey(gMainWindow, plat::VK_RETURN, plat::TRUE, repeat ? plat::TRUE : plat::FALSE);
+  };
+  bool boxShown = false;
+  int menus = 0;
+  double balance = -1;
+  run.When(R::InMenu, [&] {
+    ++menus;
+    enter(true);   // a repeat presses nothing: the menu stays
+    enter(false);
+  });
+  run.When([] { return R::InState(cash::kWaitAcknowledge); }, [&] {
+    boxShown = R::Drawn(cash::kInfoBox);
+    enter(false);
+  });
+  run.When(R::InMenu, [&] {
+    balance = R::Record()->accountSum;
+    Close();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(menus, 1);
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(balance, 1250.0);
+  EXPECT_EQ(ClientCommands(run.packets), Commands({"GETCREDITCARDINFO", "DEPOSIT", "GETACCOUNTINFO", "ENDMODULE"}));
+}
+
 // A charge template too long to compose is reported once, in its box, and
 // the cashier still serves a deposit.
 TEST(CashierOffline, ATooLongChargeTemplateShowsOneBoxAndTheCashierGoesOn) {
