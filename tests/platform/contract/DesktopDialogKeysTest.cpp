@@ -18,7 +18,7 @@ namespace {
 
 using namespace plat;
 
-enum : int { kAmount = 10, kCode = 11, kCheck = 12, kView = 13, kHelp = 9 };
+enum : int { kAmount = 10, kCode = 11, kCheck = 12, kView = 13, kCards = 14, kRadio = 15, kTabs = 16, kHelp = 9 };
 constexpr int kTemplateId = 440;
 constexpr UINT kAct = WM_USER + 12;
 
@@ -27,11 +27,14 @@ const DLGITEMTEMPLATE kItems[] = {
     {CTL_EDIT, kCode, "", 10, 40, 80, 22, CS_BORDER | CS_PASSWORD},
     {CTL_CHECKBOX, kCheck, "Send me a code", 10, 70, 150, 18, 0},
     {CTL_LISTVIEW, kView, "", 10, 95, 200, 60, CS_BORDER},
+    {CTL_COMBOBOX, kCards, "", 100, 10, 110, 120, CS_OWNERDRAW},
+    {CTL_RADIOBUTTON, kRadio, "SWIFT", 100, 40, 100, 18, CS_GROUP},
+    {CTL_TABCONTROL, kTabs, "", 10, 160, 200, 30, 0},
     {CTL_DEFPUSHBUTTON, IDOK, "OK", 220, 10, 70, 24, CS_GROUP},
     {CTL_PUSHBUTTON, IDCANCEL, "Cancel", 220, 40, 70, 24, 0},
     {CTL_PUSHBUTTON, kHelp, "Help", 220, 70, 70, 24, 0},
 };
-const DLGTEMPLATE kTemplate = {"Keys", 300, 170, "Arial", 13, TRUE, kItems,
+const DLGTEMPLATE kTemplate = {"Keys", 300, 200, "Arial", 13, TRUE, kItems,
                                static_cast<int>(sizeof kItems / sizeof kItems[0])};
 
 QWidget* WidgetOf(HWND dialog, int id) {
@@ -99,7 +102,8 @@ class DialogKeys : public contract::Contract {
 };
 
 TEST_F(DialogKeys, ReturnPressesTheDefaultButtonFromAnyControlButAnotherButtonOnDesktop) {
-  for (const int id : {int{kAmount}, int{kCode}, int{kCheck}, int{kView}, int{IDOK}}) {
+  for (const int id : {int{kAmount}, int{kCode}, int{kCheck}, int{kView}, int{kCards}, int{kRadio}, int{kTabs},
+                       int{IDOK}}) {
     EXPECT_EQ(ReturnOn(id), IDOK) << "Return on control " << id;
     EXPECT_EQ(g_heard.commands, std::vector<int>{IDOK}) << "Return on control " << id;
   }
