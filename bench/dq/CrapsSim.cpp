@@ -17,6 +17,7 @@
 #include "bench/dq/SimChain.h"
 #include "bench/dq/SimPlayer.h"
 #include "bench/dq/SimSession.h"
+#include "bench/support/CentLedger.h"
 
 namespace dq::sim {
 namespace {
@@ -85,7 +86,9 @@ struct KindRun {
 };
 
 // Plays the rounds; after each one the account must equal the start plus
-// every win less every lost stake read from the results, to the cent.
+// every win less every lost stake read from the results, to the cent. The
+// account moves once a roll, by its net rounded to the cent, and so does
+// the ledger.
 KindRun PlayKind(int kind, const Options& o) {
   KindRun run;
   dbSetBalance(1, o.balance);
@@ -95,7 +98,7 @@ KindRun PlayKind(int kind, const Options& o) {
   float lastBets[kCrapsBetSlots] = {};
   CrapsRollOutcome last{};
   last.comeOut = 1;
-  double credits = 0, debits = 0;
+  CCentLedger ledger(o.balance);
   auto start = std::chrono::steady_clock::now();
   for (long long round = 0; round < o.rounds; ++round) {
     NextBets(kind, o.amount, lastBets, last.results, last.dice[0] + last.dice[1], last.comeOut,
@@ -107,21 +110,19 @@ KindRun PlayKind(int kind, const Options& o) {
       if (last.results[k] > 0) won += last.results[k] - bets[k];
       if (last.results[k] == kResultLost) lost += bets[k];
     }
-    credits += won;
-    debits += lost;
-    if (std::fabs(Account() - (o.balance + credits - debits)) >= 0.005) {
+    if (!ledger.Book(static_cast<double>(won) - static_cast<double>(lost)) || !ledger.Holds(Account())) {
       std::printf("balance: round %lld of %s: account %.2f, expected %.2f\n", round + 1,
-                  BetName(kind), Account(), o.balance + credits - debits);
+                  BetName(kind), Account(), ledger.Balance());
       return run;
     }
     std::memcpy(lastBets, bets, sizeof(bets));
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  double forfeit = ContractStakes(lastBets, last);
+  const double forfeit = ContractStakes(lastBets, last);
   if (!session.Quit()) return run;
-  if (std::fabs(Account() - (o.balance + credits - debits - forfeit)) >= 0.005) {
+  if (!ledger.Book(-forfeit) || !ledger.Holds(Account())) {
     std::printf("balance: the quit of %s left %.2f, expected %.2f\n", BetName(kind), Account(),
-                o.balance + credits - debits - forfeit);
+                ledger.Balance());
     return run;
   }
   run.ok = true;

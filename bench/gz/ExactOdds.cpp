@@ -129,6 +129,16 @@ CExactOdds::CExactOdds() : strength_(kAllHands) {
       sortedFour_[r * perFour + fillFour[r]++] = s;
     });
   }
+  unqualifiedThree_.resize(fillThree.size());
+  for (std::size_t r = 0; r < fillThree.size(); ++r) {
+    const auto first = sortedThree_.begin() + static_cast<long long>(r) * perThree;
+    unqualifiedThree_[r] = static_cast<std::int32_t>(std::lower_bound(first, first + perThree, qualifying_) - first);
+  }
+  unqualifiedFour_.resize(fillFour.size());
+  for (std::size_t r = 0; r < fillFour.size(); ++r) {
+    const auto first = sortedFour_.begin() + static_cast<long long>(r) * perFour;
+    unqualifiedFour_[r] = static_cast<std::int32_t>(std::lower_bound(first, first + perFour, qualifying_) - first);
+  }
 }
 
 int CExactOdds::Strength(const std::int32_t* ids) const {
@@ -160,11 +170,28 @@ long long CExactOdds::CountBelow(const int* subset, int count, int limit) const 
   }
 }
 
+void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long long below[3]) const {
+  if (count != 3 && count != 4) {
+    below[0] = CountBelow(subset, count, qualifying_);
+    below[1] = CountBelow(subset, count, strength);
+    below[2] = CountBelow(subset, count, strength + 1);
+    return;
+  }
+  const long long rank = SubsetRank(subset, count);
+  const int n = count == 3 ? static_cast<int>(kChoose.c[kCards - 3][2]) : kCards - 4;
+  const auto first = (count == 3 ? sortedThree_.begin() : sortedFour_.begin()) + rank * n;
+  const auto last = first + n;
+  below[0] = count == 3 ? unqualifiedThree_[rank] : unqualifiedFour_[rank];
+  auto at = std::lower_bound(first, last, strength);
+  below[1] = at - first;
+  while (at != last && *at == strength) ++at;
+  below[2] = at - first;
+}
+
 DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard) const {
   int sortedPlayer[5] = {player[0], player[1], player[2], player[3], player[4]};
   std::sort(sortedPlayer, sortedPlayer + 5);
   const int playerStrength = Strength(player);
-  const int limits[3] = {qualifying_, playerStrength, playerStrength + 1};
   long long below[3] = {};  // the dealer's hands below each limit
   for (int mask = 0; mask < 32; ++mask) {
     int subset[6];
@@ -180,7 +207,9 @@ DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard
     }
     if (!placed) subset[n++] = upCard;
     const int sign = (__builtin_popcount(mask) & 1) ? -1 : 1;
-    for (int i = 0; i < 3; ++i) below[i] += sign * CountBelow(subset, n, limits[i]);
+    long long each[3];
+    CountBelowEach(subset, n, playerStrength, each);
+    for (int i = 0; i < 3; ++i) below[i] += sign * each[i];
   }
   // Every hand holding the up card and none of the player's other cards.
   const long long all = kChoose.c[kCards - 6][4];

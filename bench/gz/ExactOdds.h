@@ -41,6 +41,9 @@ class CExactOdds {
   // Hands holding the sorted cards of subset (count of them) with strength
   // below limit.
   long long CountBelow(const int* subset, int count, int limit) const;
+  // The same below the qualifying strength, below strength and below
+  // strength + 1, in that order: one search a subset, as a hand is played.
+  void CountBelowEach(const int* subset, int count, int strength, long long below[3]) const;
 
   int strengths_ = 0;
   int qualifying_ = 0;
@@ -50,6 +53,8 @@ class CExactOdds {
   std::vector<std::int32_t> belowTwo_;       // [pair rank][limit]
   std::vector<std::uint16_t> sortedThree_;   // 1176 ascending strengths per triple
   std::vector<std::uint16_t> sortedFour_;    // 48 per quadruple
+  std::vector<std::int32_t> unqualifiedThree_;  // below qualifying, per triple
+  std::vector<std::int32_t> unqualifiedFour_;   // and per quadruple
 };
 
 // Net per unit of ante of calling with the player's category against the

@@ -23,8 +23,6 @@ double Account() {
   return balance;
 }
 
-bool SameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
-
 // count comma-separated ints, then (when money is given) one double.
 bool ReadNumbers(const char* text, std::int32_t* ints, int count, double* money) {
   if (text == nullptr) return false;
@@ -49,7 +47,7 @@ SimTable::SimTable(const CExactOdds& odds, bool best)
 
 SimTable::~SimTable() { CaribbeanServerShell::Free(record_); }
 
-int SimTable::PlayHand(double ante, double* expectedBalance, double* net, bool* qualified) {
+int SimTable::PlayHand(double ante, CCentLedger* expected, double* net, bool* qualified) {
   char packet[96];
   std::snprintf(packet, sizeof(packet), "command=%s&%s=%.2f", kFirstDeal, kAnteTag, ante);
   if (!link_.ExchangeOk("command=BEGINPLAY")) return 0;
@@ -85,11 +83,11 @@ int SimTable::PlayHand(double ante, double* expectedBalance, double* net, bool* 
     credit += s.credit;
     debit += s.debit;
   }
-  *expectedBalance += credit - debit;
+  expected->Book(credit - debit);
   *net = (credit - debit) / ante;
-  if (!SameCents(Account(), *expectedBalance) || (call && !SameCents(money, *expectedBalance))) {
+  if (!expected->Holds(Account()) || (call && !expected->Holds(money))) {
     std::printf("balance: account %.2f, server says %.2f, expected %.2f\n", Account(), money,
-                *expectedBalance);
+                expected->Balance());
     return 0;
   }
   return link_.ExchangeOk("command=ENDPLAY");
@@ -99,7 +97,7 @@ SimTally SimTable::Play(long long hands, double ante, int (*random)()) {
   SimTally tally;
   dbSetBalance(1, kStartBalance);
   game::SetServerRandomSource(random);
-  double expected = kStartBalance;
+  CCentLedger expected(kStartBalance);
   if (!link_.ExchangeOk("command=CLIENTINIT")) hands = 0;
   for (long long hand = 0; hand < hands; ++hand) {
     double net = 0;

@@ -6,6 +6,7 @@
 
 #include "bench/gz/ExactOdds.h"
 #include "gz/CaribbeanServerRecord.h"
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 
 namespace gz::sim {
@@ -40,7 +41,7 @@ class SimTable {
  private:
   // One hand from BEGINPLAY to ENDPLAY; 1 with its net per ante and
   // whether the dealer qualified, checking the money the server reports.
-  int PlayHand(double ante, double* expectedBalance, double* net, bool* qualified);
+  int PlayHand(double ante, CCentLedger* expected, double* net, bool* qualified);
 
   const CExactOdds& odds_;
   bool best_;

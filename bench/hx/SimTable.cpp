@@ -188,9 +188,9 @@ int CSimTable::PlayRound(Strategy strategy, int insure, RoundOutcome* outcome) {
     return Fail("WININS1FLAG disagrees with the dealer's hand");
   }
   if (outcome->insured) outcome->insuranceNet = dealer.Natural() ? 2 : -1;
-  expected_ += kSimBet * outcome->net + kSimBet / 2 * outcome->insuranceNet;
-  if (std::fabs(Account() - expected_) >= 0.005) {
-    std::fprintf(stderr, "blackjack_sim: account %.2f, expected %.2f\n", Account(), expected_);
+  expected_.Book(kSimBet * outcome->net + kSimBet / 2 * outcome->insuranceNet);
+  if (!expected_.Holds(Account())) {
+    std::fprintf(stderr, "blackjack_sim: account %.2f, expected %.2f\n", Account(), expected_.Balance());
     return Fail("the account is off");
   }
   return Exchange("command=ENDPLAY") != nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bench/hx/SimHand.h"
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/link/KeyValueList.h"
 #include "hx/BlackJackServerRecord.h"
@@ -52,7 +53,7 @@ class CSimTable {
 
   BlackJackServerRecord* record_;
   CScriptedServerLink link_;
-  double expected_;
+  CCentLedger expected_;
   unsigned long long seen_ = 0;  // cards dealt this round, bit suit*13+value-1
 };
 

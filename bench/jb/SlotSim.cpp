@@ -18,6 +18,8 @@
 #include <random>
 #include <string>
 
+#include "bench/support/CentLedger.h"
+#include "framework/link/Cents.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/link/Db.h"
 #include "framework/link/RandomStream.h"
@@ -141,14 +143,14 @@ void PrintExact() {
   }
 }
 
-double g_credits = 0, g_debits = 0;
-void Ledger(int, double amount) { (amount > 0 ? g_credits : g_debits) += std::fabs(amount); }
+CCentLedger g_ledger(kStartBalance);
+void Ledger(int, double amount) { g_ledger.Book(amount); }
 
 // One spin; its rule, or -1 after printing what went wrong.
 int PlaySpin(CScriptedServerLink& link, const std::string& packet, const Options& o,
              long long* won) {
   if (!link.ExchangeOk("command=BEGINPLAY")) return -1;
-  const double netBefore = g_credits - g_debits;
+  const std::int64_t netBefore = g_ledger.NetCents();
   CKeyValueList* answer = link.Exchange(packet.c_str());
   if (answer == nullptr) return -1;
   const char* list = answer->GetValue(kWinListTag);
@@ -175,12 +177,11 @@ int PlaySpin(CScriptedServerLink& link, const std::string& packet, const Options
   if (!link.ExchangeOk("command=ENDPLAY")) return -1;
   double balance = 0;
   dbGetBalance(1, &balance);
-  const double ledger = kStartBalance + g_credits - g_debits;
-  const double moved = g_credits - g_debits - netBefore;
+  const double moved = MoneyOf(g_ledger.NetCents() - netBefore);
   const double net = (win - o.coins) * o.coinValue;
-  if (std::fabs(balance - ledger) >= 0.005 || std::fabs(moved - net) >= 0.005) {
+  if (!g_ledger.Holds(balance) || !SameCents(moved, net)) {
     std::fprintf(stderr, "jb_sim: balance %.2f, ledger %.2f, moved %.2f for a net of %.2f\n",
-                 balance, ledger, moved, net);
+                 balance, g_ledger.Balance(), moved, net);
     return -1;
   }
   *won += static_cast<long long>(win);
@@ -256,7 +257,7 @@ int main(int argc, char** argv) {
   std::printf("return per coin: measured %.6f  server %.6f  fair %.6f  z %+.2f\n", measured, exact,
               Return(f, o.coins, nullptr), z);
   std::printf("account = start + credits - debits after every spin; net %.2f\n",
-              g_credits - g_debits);
+              MoneyOf(g_ledger.NetCents()));
   std::printf("%d line(s) outside |z| < %.1f\n", outside, kBand);
   std::printf("%lld spins in %.2f s: %.0f spins a second\n", played, seconds, played / seconds);
   return outside == 0 ? 0 : 1;

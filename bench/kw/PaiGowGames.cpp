@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/game/ServerFrame.h"
 #include "framework/link/Db.h"
@@ -64,15 +65,15 @@ PaiGowServerRecord HandRecord(const int ids[kHandCards]) {
   return r;
 }
 
-bool BalanceIs(double expected) {
+bool BalanceIs(const CCentLedger& expected) {
   double balance = 0;
   dbGetBalance(kUser, &balance);
-  return std::fabs(balance - expected) < 0.005;
+  return expected.Holds(balance);
 }
 
 // One round: BEGINPLAY, FIRSTDEAL, PLAYERDONE split by the house way,
 // ENDPLAY. 0 when a packet went wrong.
-int PlayGame(CScriptedServerLink& session, Tally* t, double* expected) {
+int PlayGame(CScriptedServerLink& session, Tally* t, CCentLedger* expected) {
   if (session.Exchange("command=BEGINPLAY") == nullptr) return 0;
   char packet[96];
   std::snprintf(packet, sizeof(packet), "command=FIRSTDEAL&BET=%.2f", kBet);
@@ -82,7 +83,7 @@ int PlayGame(CScriptedServerLink& session, Tally* t, double* expected) {
       !AreCards(player, kHandCards)) {
     return 0;
   }
-  *expected -= kBet;
+  expected->Book(-kBet);
 
   PaiGowServerRecord own = HandRecord(player);
   const int houseWay = DealerHouseWay(&own);
@@ -119,11 +120,11 @@ int PlayGame(CScriptedServerLink& session, Tally* t, double* expected) {
     ++t->losses;
   } else if (values[0] == kPlayerWins) {
     ++t->wins;
-    *expected += kBet * 1.95;
+    expected->Book(kBet * 1.95);
     unitNet = 0.95;
   } else if (values[0] == kPush) {
     ++t->pushes;
-    *expected += kBet;
+    expected->Book(kBet);
     unitNet = 0.0;
   } else {
     ++t->losses;
@@ -165,7 +166,7 @@ int RunPaiGowGames(long long games, unsigned seed) {
   SeedServerRandom(seed);
   game::SetServerRandomSource(nullptr);
   dbSetBalance(kUser, kStartBalance);
-  double expected = kStartBalance;
+  CCentLedger expected(kStartBalance);
   Tally tally;
   const auto start = std::chrono::steady_clock::now();
   int played = 0;

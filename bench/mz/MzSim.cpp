@@ -17,9 +17,12 @@
 #include <string>
 
 #include "bench/mz/DrawOdds.h"
+#include "bench/mz/HoldMemo.h"
 #include "bench/mz/OptimalPlay.h"
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/link/Db.h"
+#include "framework/link/Text.h"
 #include "framework/link/ServerRandom.h"
 #include "hx/CardTags.h"
 #include "mz/VideoPokerProtocol.h"
@@ -40,8 +43,8 @@ struct Options {
   bool holdAll = false;
 };
 
-double g_credits = 0, g_debits = 0;
-void Ledger(int, double amount) { (amount > 0 ? g_credits : g_debits) += std::fabs(amount); }
+CCentLedger g_ledger(kStartBalance);
+void Ledger(int, double amount) { g_ledger.Book(amount); }
 
 int ReadOptions(int argc, char** argv, Options* o) {
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -65,21 +68,32 @@ int ReadOptions(int argc, char** argv, Options* o) {
          o->rounds > 0;
 }
 
-// The five cards CARD1..CARD5 of an answer as card indexes. 1 when all
-// five are there and sound.
+// The five cards CARD1..CARD5 of an answer as card indexes, each tag
+// followed by its TYPE and VALUE, read in one pass. 1 when all five are
+// there and sound.
 int ReadHand(const CKeyValueList& answer, int hand[kHandSize]) {
-  for (int i = 0; i < kHandSize; ++i) {
-    CKeyValue* at = answer.Find(kCardTags[i], nullptr);
-    CKeyValue* type = at != nullptr ? answer.Find(hx::kTypeTag, at) : nullptr;
-    CKeyValue* value = at != nullptr ? answer.Find(hx::kValueTag, at) : nullptr;
-    if (type == nullptr || value == nullptr || type->value == nullptr || value->value == nullptr) return 0;
-    int suit = -1;
-    for (int s = 0; s < 4; ++s) {
-      if (std::strcmp(type->value, hx::kSuitWords[s]) == 0) suit = s;
+  int suits[kHandSize] = {-1, -1, -1, -1, -1};
+  int values[kHandSize] = {};
+  int card = -1;
+  for (const CKeyValue* n = answer.head; n != nullptr; n = n->next) {
+    if (n->key == nullptr || n->value == nullptr) continue;
+    const char first = static_cast<char>(n->key[0] & ~0x20);
+    if (first != 'T' && first != 'V' && first != 'C') continue;
+    if (StrICmp(n->key, hx::kTypeTag) == 0 && card >= 0 && suits[card] < 0) {
+      for (int s = 0; s < 4; ++s) {
+        if (std::strcmp(n->value, hx::kSuitWords[s]) == 0) suits[card] = s;
+      }
+    } else if (StrICmp(n->key, hx::kValueTag) == 0 && card >= 0 && values[card] == 0) {
+      values[card] = std::atoi(n->value);
+    } else {
+      for (int i = 0; i < kHandSize; ++i) {
+        if (StrICmp(n->key, kCardTags[i]) == 0) card = i;
+      }
     }
-    const int v = std::atoi(value->value);
-    if (suit < 0 || v < 1 || v > 13) return 0;
-    hand[i] = CardIndex(suit, v);
+  }
+  for (int i = 0; i < kHandSize; ++i) {
+    if (suits[i] < 0 || values[i] < 1 || values[i] > 13) return 0;
+    hand[i] = CardIndex(suits[i], values[i]);
   }
   return 1;
 }
@@ -101,7 +115,7 @@ int Fault(const char* what) {
 }
 
 // One hand. 0 after printing what went wrong.
-int PlayHand(CScriptedServerLink& link, const CDrawTables& tables, const Options& o, Tally* t) {
+int PlayHand(CScriptedServerLink& link, CHoldMemo& memo, const Options& o, Tally* t) {
   if (!link.ExchangeOk("command=BEGINPLAY")) return 0;
   char packet[128];
   std::snprintf(packet, sizeof(packet), "command=FIRSTDEAL&BET=%d&COINVALUE=%f", o.coins, o.coinValue);
@@ -110,12 +124,7 @@ int PlayHand(CScriptedServerLink& link, const CDrawTables& tables, const Options
   if (answer == nullptr) return 0;
   if (!ReadHand(*answer, dealt)) return Fault("unreadable FIRSTDEALANSWER cards");
   if (Number(*answer, kWonNrTag) != ScoreHand(dealt)) return Fault("WONNR of the deal is not its code");
-  int mask = kHolds - 1;
-  if (!o.holdAll) {
-    HoldCounts holds;
-    tables.CountHolds(dealt, &holds);
-    mask = BestHold(holds, o.coins).mask;
-  }
+  const int mask = o.holdAll ? kHolds - 1 : memo.BestMask(dealt);
   int at = std::snprintf(packet, sizeof(packet), "command=FINALDEAL");
   for (int i = 0; i < kHandSize; ++i) {
     at += std::snprintf(packet + at, sizeof(packet) - at, "&%s=%s", kHoldTags[i], mask >> i & 1 ? "yes" : "no");
@@ -135,9 +144,8 @@ int PlayHand(CScriptedServerLink& link, const CDrawTables& tables, const Options
   t->paidCoins += static_cast<double>(PayCoins(o.coins, code));
   double balance = 0;
   dbGetBalance(1, &balance);
-  const double ledger = kStartBalance + g_credits - g_debits;
-  if (std::llround(balance * 100) != std::llround(ledger * 100)) {
-    std::fprintf(stderr, "mz_sim: balance %.2f, ledger %.2f\n", balance, ledger);
+  if (!g_ledger.Holds(balance)) {
+    std::fprintf(stderr, "mz_sim: balance %.2f, ledger %.2f\n", balance, g_ledger.Balance());
     return 0;
   }
   if (std::fabs(Number(*answer, kMoneyLeftTag) - balance) > 0.005) return Fault("MONEYLEFT is not the balance");
@@ -207,7 +215,8 @@ int main(int argc, char** argv) {
     CScriptedServerLink link("mz_sim", VideoPokerServerShell::RunHook<GameServerRun>, record);
     ok = link.ExchangeOk("command=CLIENTINIT");
     const auto start = std::chrono::steady_clock::now();
-    for (long long r = 0; ok && r < o.rounds; ++r) ok = PlayHand(link, tables, o, &t);
+    CHoldMemo memo(tables, o.coins);
+    for (long long r = 0; ok && r < o.rounds; ++r) ok = PlayHand(link, memo, o, &t);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (ok) Report(o, t, exact);

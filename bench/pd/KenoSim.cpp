@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/link/Db.h"
 #include "framework/link/ServerRandom.h"
@@ -35,8 +36,8 @@ struct Options {
   unsigned long long seed = 0;
 };
 
-double g_credits = 0, g_debits = 0;
-void Ledger(int, double amount) { (amount > 0 ? g_credits : g_debits) += std::fabs(amount); }
+CCentLedger g_ledger(kStartBalance);
+void Ledger(int, double amount) { g_ledger.Book(amount); }
 
 double Choose(int n, int k) {
   if (k < 0 || k > n) return 0;
@@ -136,9 +137,8 @@ int PlayRound(CScriptedServerLink& link, std::mt19937_64& engine, int count, int
   if (!link.ExchangeOk("command=ENDPLAY")) return 0;
   double balance = 0;
   dbGetBalance(1, &balance);
-  if (balance != kStartBalance + g_credits - g_debits) {
-    std::fprintf(stderr, "keno_sim: balance %.2f, ledger %.2f\n", balance,
-                 kStartBalance + g_credits - g_debits);
+  if (!g_ledger.Holds(balance)) {
+    std::fprintf(stderr, "keno_sim: balance %.2f, ledger %.2f\n", balance, g_ledger.Balance());
     return 0;
   }
   return 1;

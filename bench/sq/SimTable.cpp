@@ -14,26 +14,21 @@ namespace sq::sim {
 
 namespace {
 
-// The account is a double: at a balance of 1e9 the rounding of each half
-// cent of Banker commission adds up to a cent within 100000 coups. So every
-// session of kSessionCoups starts afresh at kStartBalance (a new player
-// record from the main client), which no session can lose whole.
+// Every session of kSessionCoups starts afresh at kStartBalance (a new
+// player record from the main client), which no session can lose whole.
 constexpr double kStartBalance = 1e7;
 constexpr long long kSessionCoups = 100000;
 constexpr int kNotDrawnMark = 100;
 
 // What the server moved in the account, as the account saw it.
-double g_credits = 0;
-double g_debits = 0;
-void Ledger(int, double amount) { (amount > 0 ? g_credits : g_debits) += std::fabs(amount); }
+CCentLedger g_ledger(kStartBalance);
+void Ledger(int, double amount) { g_ledger.Book(amount); }
 
 double Account() {
   double balance = 0;
   dbGetBalance(1, &balance);
   return balance;
 }
-
-bool SameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 // The CARDS text: six ids, six points, result, win, winner.
 struct CoupReport {
@@ -112,7 +107,7 @@ SimTable::SimTable()
 
 SimTable::~SimTable() { BaccaratServerShell::Free(record_); }
 
-int SimTable::PlayCoup(const double stakes[kBetKinds], double* expectedBalance, int* winner) {
+int SimTable::PlayCoup(const double stakes[kBetKinds], CCentLedger* expected, int* winner) {
   char packet[128];
   std::snprintf(packet, sizeof(packet), "command=%s&%s=%.2f,%.2f,%.2f", kDeal, kBetsTag,
                 stakes[0], stakes[1], stakes[2]);
@@ -129,16 +124,15 @@ int SimTable::PlayCoup(const double stakes[kBetKinds], double* expectedBalance, 
     return 0;
   }
   *winner = report.winner;
-  for (int kind = 0; kind < kBetKinds; ++kind) {
-    *expectedBalance += stakes[kind] * UnitNet(kind, report.winner);
-  }
+  double net = 0;
+  for (int kind = 0; kind < kBetKinds; ++kind) net += stakes[kind] * UnitNet(kind, report.winner);
+  expected->Book(net);
   const char* moneyText = answer->GetValue(kMoneyLeftTag);
   const double moneyLeft = moneyText != nullptr ? std::strtod(moneyText, nullptr) : -1;
   const double account = Account();
-  if (!SameCents(account, *expectedBalance) || !SameCents(moneyLeft, account) ||
-      !SameCents(account, kStartBalance + g_credits - g_debits)) {
+  if (!expected->Holds(account) || !SameCents(moneyLeft, account) || !g_ledger.Holds(account)) {
     std::printf("balance: account %.6f, MONEYLEFT %.6f, expected %.6f, ledger %.6f\n", account,
-                moneyLeft, *expectedBalance, kStartBalance + g_credits - g_debits);
+                moneyLeft, expected->Balance(), g_ledger.Balance());
     return 0;
   }
   return link_.ExchangeOk("command=ENDPLAY");
@@ -148,13 +142,13 @@ SimTally SimTable::Play(long long coups, const double stakes[kBetKinds], int (*r
   SimTally tally;
   SetDbMoneyObserver(Ledger);
   game::SetServerRandomSource(random);
-  double expected = 0;
+  CCentLedger expected(kStartBalance);
   if (!link_.ExchangeOk("command=CLIENTINIT")) coups = 0;
   for (long long coup = 0; coup < coups; ++coup) {
     if (coup % kSessionCoups == 0) {
       dbSetBalance(1, kStartBalance);
-      g_credits = g_debits = 0;
-      expected = kStartBalance;
+      g_ledger.Reset(kStartBalance);
+      expected.Reset(kStartBalance);
     }
     int winner = 0;
     if (!PlayCoup(stakes, &expected, &winner)) {

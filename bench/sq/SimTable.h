@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bench/sq/ExactCoup.h"
+#include "bench/support/CentLedger.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "sq/BaccaratServerRecord.h"
 
@@ -36,7 +37,7 @@ class SimTable {
  private:
   // One coup from BEGINPLAY to ENDPLAY; 1 with its winner when the server's
   // cards, outcome and money agree with the rules and the account.
-  int PlayCoup(const double stakes[kBetKinds], double* expectedBalance, int* winner);
+  int PlayCoup(const double stakes[kBetKinds], CCentLedger* expected, int* winner);
 
   BaccaratServerRecord* record_;
   CScriptedServerLink link_;

@@ -27,7 +27,7 @@ CKeyValueList* CScriptedServerLink::Exchange(const char* packet, const char* als
     return nullptr;
   }
   answer_.Clear();
-  answer_.Decode(transport_->LastText().c_str());
+  answer_.Decode(transport_->sent.back().c_str());
   const char* result = answer_.GetValue("answer");
   const bool wanted = result != nullptr && (std::strcmp(result, "ok") == 0 ||
                                             (alsoWanted != nullptr && std::strcmp(result, alsoWanted) == 0));

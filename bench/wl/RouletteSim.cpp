@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/CentLedger.h"
+#include "framework/link/Cents.h"
 #include "bench/support/ScriptedServerLink.h"
 #include "framework/link/Db.h"
 #include "framework/link/RandomStream.h"
@@ -45,8 +47,8 @@ struct Options {
   int slot = 0;  // 0: the whole layout
 };
 
-double g_credits = 0, g_debits = 0;
-void Ledger(int, double amount) { (amount > 0 ? g_credits : g_debits) += std::fabs(amount); }
+CCentLedger g_ledger(kStartBalance);
+void Ledger(int, double amount) { g_ledger.Book(amount); }
 
 int ReadOptions(int argc, char** argv, Options* o) {
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -82,7 +84,7 @@ struct SlotTally {
 int PlaySpin(CScriptedServerLink& link, const std::string& packet, const int stakes[kRouletteSlots],
              double staked, std::vector<SlotTally>& tally) {
   if (!link.ExchangeOk("command=BEGINPLAY")) return 0;
-  const double netBefore = g_credits - g_debits;
+  const std::int64_t netBefore = g_ledger.NetCents();
   CKeyValueList* answer = link.Exchange(packet.c_str());
   if (answer == nullptr) return 0;
   const char* list = answer->GetValue(kWinListTag);
@@ -120,12 +122,11 @@ int PlaySpin(CScriptedServerLink& link, const std::string& packet, const int sta
   if (!link.ExchangeOk("command=ENDPLAY")) return 0;
   double balance = 0;
   dbGetBalance(1, &balance);
-  const double ledger = kStartBalance + g_credits - g_debits;
-  const double moved = g_credits - g_debits - netBefore;
-  if (std::fabs(balance - ledger) >= 0.005 || std::fabs(moved - (returned - staked)) >= 0.005) {
+  const double moved = MoneyOf(g_ledger.NetCents() - netBefore);
+  if (!g_ledger.Holds(balance) || !SameCents(moved, returned - staked)) {
     std::fprintf(stderr,
                  "wl_sim: balance %.2f, ledger %.2f, moved %.2f for a return of %.2f on %.2f\n",
-                 balance, ledger, moved, returned, staked);
+                 balance, g_ledger.Balance(), moved, returned, staked);
     return 0;
   }
   return 1;
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
   }
   std::printf("largest |z| %.2f; %d slot(s) outside |z| < %.1f\n", worst, outside, kBand);
   std::printf("account = start + credits - debits after every spin; net %.2f\n",
-              g_credits - g_debits);
+              MoneyOf(g_ledger.NetCents()));
   std::printf("%lld spins in %.1f s: %.0f spins a second\n", played, seconds, played / seconds);
   return outside == 0 ? 0 : 1;
 }

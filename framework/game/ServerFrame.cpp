@@ -1,6 +1,8 @@
 #include "framework/game/ServerFrame.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "framework/link/Db.h"
 #include "framework/link/SavePointSender.h"
@@ -117,9 +119,37 @@ int AnswerUnexpected(CComm& comm, const char* errorText) {
   return 1;
 }
 
+int FormatMoney(double value, char* text, std::size_t size) {
+  // An amount within a millionth of a cent of whole cents prints as those
+  // cents and four zeros, as "%f" does; a server sends several a round, and
+  // the general formatter costs more than all the rest of a packet.
+  constexpr double kLargest = 1e7;
+  const double scaled = value * 100.0;
+  const double cents = std::round(scaled);
+  if (size >= 32 && std::fabs(value) < kLargest && std::fabs(scaled - cents) < 1e-5 &&
+      !(cents == 0 && std::signbit(value))) {
+    long long whole = static_cast<long long>(std::fabs(cents));
+    char digits[24];
+    int n = 0;
+    do {
+      digits[n++] = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole > 0 || n < 3);
+    char* out = text;
+    if (cents < 0) *out++ = '-';
+    while (n > 2) *out++ = digits[--n];
+    *out++ = '.';
+    *out++ = digits[1];
+    *out++ = digits[0];
+    std::memcpy(out, "0000", 5);
+    return static_cast<int>(out + 4 - text);
+  }
+  return std::snprintf(text, size, "%f", value);
+}
+
 int AddMoneyTag(CComm& comm, const char* tag, double value) {
   char text[64];
-  std::snprintf(text, sizeof(text), "%f", value);
+  FormatMoney(value, text, sizeof(text));
   return AddTextTag(comm, tag, text);
 }
 

@@ -9,6 +9,7 @@
 // transport takes the packet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/game/ProtocolNames.h"
@@ -79,6 +80,8 @@ int AnswerWrongCommand(CComm& comm, const char* wanted);
 // As AnswerWrongCommand, with the state's own error text.
 int AnswerUnexpected(CComm& comm, const char* errorText);
 // Appends a data tag whose value is written with "%f". 1, or 0 without memory.
+// The text of an amount as "%f" writes it: six decimals.
+int FormatMoney(double value, char* text, std::size_t size);
 int AddMoneyTag(CComm& comm, const char* tag, double value);
 // Appends a data tag with a ready text value. 1, or 0 without memory.
 int AddTextTag(CComm& comm, const char* tag, const char* value);

@@ -2,20 +2,41 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "framework/link/Text.h"
 
-CKeyValue::CKeyValue(const char* k, const char* v) : key(StrDup(k)), value(StrDup(v)), next(nullptr) {}
-
-CKeyValue::~CKeyValue() {
-  std::free(key);
-  std::free(value);
+CKeyValue::CKeyValue(const char* k, const char* v) : next(nullptr) {
+  key = Keep(k);
+  value = Keep(v);
 }
 
+CKeyValue::~CKeyValue() {
+  Release(key);
+  Release(value);
+}
+
+char* CKeyValue::Keep(const char* text) {
+  if (!text) return nullptr;
+  const std::size_t size = std::strlen(text) + 1;
+  if (size > static_cast<std::size_t>(kRoomSize - roomUsed)) return StrDup(text);
+  char* kept = room + roomUsed;
+  std::memcpy(kept, text, size);
+  roomUsed += static_cast<int>(size);
+  return kept;
+}
+
+void CKeyValue::Release(char* text) {
+  const std::less<const char*> before;
+  if (before(text, room) || !before(text, room + kRoomSize)) std::free(text);
+}
+
+// The room a replaced value held is not reused: a value is set once, when
+// its tag is built.
 void CKeyValue::SetValue(const char* text) {
-  std::free(value);
-  value = StrDup(text);
+  Release(value);
+  value = Keep(text);
 }
 
 int CKeyValue::ValueIs(const char* text) const { return StrICmp(value, text) == 0 ? 1 : 0; }
@@ -129,7 +150,9 @@ int CKeyValueList::Decode(const char* text, std::size_t length) {
   if (!text) return 0;
   length = strnlen(text, length);
   if (length == 0) return 0;
-  char* copy = static_cast<char*>(std::malloc(length + 1));
+  // Most packets are short: they are cut up on the stack.
+  char shortCopy[1024];
+  char* copy = length < sizeof shortCopy ? shortCopy : static_cast<char*>(std::malloc(length + 1));
   if (!copy) return 0;
   std::memcpy(copy, text, length);
   copy[length] = '\0';
@@ -153,6 +176,6 @@ int CKeyValueList::Decode(const char* text, std::size_t length) {
     if (!amp) break;
     piece = amp + 1;
   }
-  std::free(copy);
+  if (copy != shortCopy) std::free(copy);
   return pairs;
 }

@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-// One tag. Owns heap copies of both texts; a failed copy leaves that text null
-// (it encodes as empty).
+// One tag. Owns copies of both texts, short ones inside the node itself so
+// that a packet costs one allocation a tag; a failed copy leaves that text
+// null (it encodes as empty).
 class CKeyValue {
  public:
   CKeyValue(const char* key, const char* value);
@@ -23,6 +24,16 @@ class CKeyValue {
   char* key;
   char* value;
   CKeyValue* next;
+
+ private:
+  // Copies text into the node's own room when it fits, else onto the heap.
+  char* Keep(const char* text);
+  // Frees text unless it lives in the node's own room.
+  void Release(char* text);
+
+  static constexpr int kRoomSize = 48;
+  char room[kRoomSize];
+  int roomUsed = 0;
 };
 
 // A packet. Owns its nodes; keeps insertion order and duplicate names.

@@ -2,6 +2,9 @@
 // answer as the client reads it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "framework/game/ServerFrame.h"
@@ -205,6 +208,44 @@ TEST_F(ServerFrame, AnInstalledSourceFixesTheDrawAndNullGivesTheServerStreamBack
     other = other || draw != 7;
   }
   EXPECT_TRUE(other);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::string Printed(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", value);
+  return text;
+}
+
+std::string Formatted(double value) {
+  char text[64];
+  const int length = FormatMoney(value, text, sizeof text);
+  EXPECT_EQ(length, static_cast<int>(std::char_traits<char>::length(text)));
+  return text;
+}
+
+// The quick path must write what "%f" writes for every amount: whole cents
+// of both signs, sums of doubles just off the cent, and what is no amount.
+TEST(MoneyText, EveryAmountReadsAsTheGeneralFormatterWritesIt) {
+  for (int cents = -200000; cents <= 200000; ++cents) {
+    const double value = cents / 100.0;
+    ASSERT_EQ(Formatted(value), Printed(value)) << cents;
+  }
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> any(-2e7, 2e7);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = i % 2 ? any(random) : std::round(any(random)) / 100.0;
+    ASSERT_EQ(Formatted(value), Printed(value)) << value;
+  }
+  const double edges[] = {0.0, -0.0, 16.65 + 12.35, 0.1 + 0.2, 0.005, -0.005, 1e-9, -1e-9,
+                          9999999.99, -9999999.99, 1e7, 1e12, 123456789.125,
+                          std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0049999999, 2.675};
+  for (double value : edges) EXPECT_EQ(Formatted(value), Printed(value)) << value;
 }
 
 }  // namespace

@@ -191,6 +191,32 @@ TEST(PacketLookup, DuplicatesKeptFirstWinsCaseIgnored) {
   EXPECT_EQ(EncodeOf(list), "");
 }
 
+// Short texts live inside the node and long ones on the heap: every length
+// around the edge, and a value set again and again, keeps its text and frees
+// only what it owns (the sanitizer build checks the frees).
+TEST(PacketLookup, TextsOfEveryLengthKeepTheirValueWhenSetAgain) {
+  CKeyValueList list;
+  for (int keyLength = 0; keyLength < 60; keyLength += 7) {
+    for (int valueLength = 0; valueLength < 70; ++valueLength) {
+      const std::string key(static_cast<std::size_t>(keyLength), 'k');
+      const std::string value(static_cast<std::size_t>(valueLength), 'v');
+      CKeyValue* node = list.Add(key.c_str(), value.c_str());
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(std::string(node->key), key);
+      EXPECT_EQ(std::string(node->value), value);
+      for (int again = 0; again < 4; ++again) {
+        const std::string next(static_cast<std::size_t>((valueLength * 3 + again * 11) % 70), 'n');
+        node->SetValue(next.c_str());
+        EXPECT_EQ(std::string(node->value), next);
+        EXPECT_EQ(std::string(node->key), key);
+      }
+      node->SetValue(nullptr);
+      EXPECT_EQ(node->value, nullptr);
+    }
+  }
+  list.Clear();
+}
+
 // The edges of an int, and the numbers glibc's scanf would have wrapped
 // into small valid ones (2^32 + 1 read as 1).
 TEST(WholeNumbers, AnIntIsReadAndWhatLiesBeyondItIsRefused) {
