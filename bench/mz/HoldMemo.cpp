@@ -56,17 +56,23 @@ int CHoldMemo::BestMask(const int hand[kHandSize]) {
   }
   HoldCounts holds;
   tables_.CountHolds(hand, &holds);
+  return Keep(hand, holds, p.key, p.slotOf).mask;
+}
+
+void CHoldMemo::Learn(const int hand[kHandSize], const HoldCounts& holds) {
+  const Pattern p = PatternOf(hand);
+  Keep(hand, holds, p.key, p.slotOf);
+}
+
+HoldChoice CHoldMemo::Keep(const int hand[kHandSize], const HoldCounts& holds, std::uint64_t key,
+                           const int slotOf[kSuits]) {
   const HoldChoice best = BestHold(holds, coins_);
-  if (found == holds_.end()) {
-    std::uint64_t held = 0;
-    for (int i = 0; i < kHandSize; ++i) {
-      if (best.mask >> i & 1) {
-        held |= std::uint64_t{1} << (kRankBits * p.slotOf[SuitOf(hand[i])] + ValueOf(hand[i]) - 1);
-      }
-    }
-    holds_.emplace(p.key, TiesExactly(holds, best, coins_) ? kWorkIt : held);
+  std::uint64_t held = 0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (best.mask >> i & 1) held |= std::uint64_t{1} << (kRankBits * slotOf[SuitOf(hand[i])] + ValueOf(hand[i]) - 1);
   }
-  return best.mask;
+  holds_.emplace(key, TiesExactly(holds, best, coins_) ? kWorkIt : held);
+  return best;
 }
 
 }  // namespace mz::bench

@@ -18,12 +18,18 @@ class CHoldMemo {
 
   // The mask of BestHold for hand (five distinct cards, in hand order).
   int BestMask(const int hand[kHandSize]);
+  // Learns the best hold of hand's pattern from the odds of its holds.
+  void Learn(const int hand[kHandSize], const HoldCounts& holds);
 
  private:
   const CDrawTables& tables_;
   int coins_;
   // Pattern key -> held ranks of each suit in pattern order, or kWorkIt.
   std::unordered_map<std::uint64_t, std::uint64_t> holds_;
+
+  // Learns and answers the best hold.
+  HoldChoice Keep(const int hand[kHandSize], const HoldCounts& holds, std::uint64_t key,
+                  const int slotOf[4]);
 };
 
 }  // namespace mz::bench

@@ -152,15 +152,17 @@ int PlayHand(CScriptedServerLink& link, CHoldMemo& memo, const Options& o, Tally
   return link.ExchangeOk("command=ENDPLAY");
 }
 
-// The exact frequency of each final code under the strategy.
-void ExactFrequencies(const CDrawTables& tables, const Options& o, double exact[kHandCodes]) {
+// The exact frequency of each final code under the strategy; the memo
+// learns the best hold of every suit pattern on the way.
+void ExactFrequencies(const CDrawTables& tables, const Options& o, CHoldMemo* memo, double exact[kHandCodes]) {
   if (o.holdAll) {
     for (int code = 0; code < kHandCodes; ++code) {
       exact[code] = static_cast<double>(tables.DealtCounts()[code]) / static_cast<double>(Choose(kDeckCards, kHandSize));
     }
     return;
   }
-  const OptimalPlay play = PlayOptimally(tables);
+  const OptimalPlay play =
+      PlayOptimally(tables, [memo](const int* hand, const HoldCounts& holds) { memo->Learn(hand, holds); });
   for (int code = 0; code < kHandCodes; ++code) {
     exact[code] = static_cast<double>(play.byCoins[o.coins - 1].codeNumerator[code]) /
                   static_cast<double>(FrequencyDenominator());
@@ -202,7 +204,8 @@ int main(int argc, char** argv) {
               o.coinValue, o.holdAll ? "hold-all" : "optimal");
   const CDrawTables tables;
   double exact[kHandCodes];
-  ExactFrequencies(tables, o, exact);
+  CHoldMemo memo(tables, o.coins);
+  ExactFrequencies(tables, o, &memo, exact);
 
   SeedServerRandom(static_cast<std::uint32_t>(o.seed));
   dbSetBalance(1, kStartBalance);
@@ -215,7 +218,6 @@ int main(int argc, char** argv) {
     CScriptedServerLink link("mz_sim", VideoPokerServerShell::RunHook<GameServerRun>, record);
     ok = link.ExchangeOk("command=CLIENTINIT");
     const auto start = std::chrono::steady_clock::now();
-    CHoldMemo memo(tables, o.coins);
     for (long long r = 0; ok && r < o.rounds; ++r) ok = PlayHand(link, memo, o, &t);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }

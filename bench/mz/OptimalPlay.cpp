@@ -48,7 +48,8 @@ void CheckHolds(const HoldCounts& holds, const int cards[kHandSize]) {
 
 Wide FrequencyDenominator() { return Wide{Choose(kDeckCards, kHandSize)} * kDrawsLcm; }
 
-OptimalPlay PlayOptimally(const CDrawTables& tables) {
+OptimalPlay PlayOptimally(const CDrawTables& tables,
+                          const std::function<void(const int*, const HoldCounts&)>& eachPattern) {
   OptimalPlay play;
   HoldCounts holds;
   int c[kHandSize];
@@ -63,6 +64,7 @@ OptimalPlay PlayOptimally(const CDrawTables& tables) {
             play.deals += weight;
             tables.CountHolds(c, &holds);
             CheckHolds(holds, c);
+            if (eachPattern) eachPattern(c, holds);
             for (int coins = 1; coins <= kMaxCoins; ++coins) {
               const HoldChoice best = BestHold(holds, coins);
               OptimalTotals& t = play.byCoins[coins - 1];

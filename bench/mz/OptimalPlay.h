@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "bench/mz/DrawOdds.h"
 
@@ -29,8 +30,10 @@ struct OptimalPlay {
 };
 
 // Plays every suit pattern; aborts with a message when the odds of a hold
-// do not add up to its draws.
-OptimalPlay PlayOptimally(const CDrawTables& tables);
+// do not add up to its draws. eachPattern, when given, sees every
+// pattern's hand and the odds of its holds.
+OptimalPlay PlayOptimally(const CDrawTables& tables,
+                          const std::function<void(const int*, const HoldCounts&)>& eachPattern = {});
 
 // The denominator of every frequency of OptimalTotals.
 Wide FrequencyDenominator();
