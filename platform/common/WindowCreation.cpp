@@ -91,9 +91,15 @@ HWND FindWindow(const char* className, const char* title) {
 
 int GetWindowText(HWND hwnd, char* buffer, int maxCount) {
   const CWindowCore* w = FindCore(hwnd);
-  if (!w || !buffer || maxCount <= 0) return 0;
-  std::string text = w->title;
-  common::ControlText(hwnd, &text);
+  if (!buffer || maxCount <= 0) return 0;
+  std::string text;
+  if (w) {
+    text = w->title;
+    common::ControlText(hwnd, &text);
+  } else if (!common::ForeignWindowText(hwnd, &text)) {
+    buffer[0] = 0;
+    return 0;
+  }
   const int n = std::min<int>(static_cast<int>(text.size()), maxCount - 1);
   std::copy_n(text.data(), n, buffer);
   buffer[n] = 0;

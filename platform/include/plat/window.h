@@ -216,8 +216,8 @@ void PostQuitMessage(int exitCode);
 // window of another process the call waits for that process to handle it;
 // while waiting, this thread handles messages sent to its own windows (so
 // nested sends in both directions work) but never posted or input messages.
-// A window that does not exist, or a peer that has gone or does not answer
-// within a few seconds, answers 0.
+// A window that does not exist, or a peer that has gone, answers 0 at once;
+// a peer that does not answer within 20 seconds (hung) answers 0 then.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 constexpr UINT PM_NOREMOVE = 0x0000;
