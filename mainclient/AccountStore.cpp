@@ -130,7 +130,7 @@ int CAccountStore::Open(const std::string& path, const std::string& oldBalanceFi
 
 int CAccountStore::Refuse(const char* what) {
   if (what) Fail(what);
-  error_ += " It is left as it is.";
+  error_ += " It is left as it is, and the main client stops.";
   CloseAfterFailure();
   return kStoreFailed;
 }

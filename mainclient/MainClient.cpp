@@ -110,6 +110,7 @@ void CMainClient::OnProgramGone(plat::HWND window, plat::DWORD processId) {
     const ConnectedProgram& p = *programs_[i];
     if ((window && p.window == window) || (processId && p.processId == processId)) {
       programs_.erase(programs_.begin() + static_cast<std::ptrdiff_t>(i));
+      notice_.clear();  // the program it told to end has ended
       Changed();
     }
   }
@@ -227,8 +228,13 @@ void CMainClient::Refuse(const std::string& name, plat::DWORD processId) {
 }
 
 std::string CMainClient::TitleOf(plat::HWND window, const std::string& otherwise) {
-  char title[64] = "";
-  return plat::GetWindowText(window, title, sizeof title) > 0 ? std::string(title) : otherwise;
+  char text[64] = "";
+  plat::GetWindowText(window, text, sizeof text);
+  // Some programs pad their titles with blanks.
+  std::string title = text;
+  title.erase(0, title.find_first_not_of(' '));
+  title.erase(title.find_last_not_of(' ') + 1);
+  return title.empty() ? otherwise : title;
 }
 
 plat::LRESULT CMainClient::OnCopyData(plat::HWND sender, const plat::COPYDATASTRUCT* data) {

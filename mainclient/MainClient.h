@@ -69,7 +69,7 @@ class CMainClient {
   // taken or delivered, and the main client is to stop with FailureText().
   int Stopped() const { return stopped_ ? 1 : 0; }
 
-  // Why the last program was refused; empty once a program is served.
+  // Why the last program was refused; empty once the served one has ended.
   const std::string& Notice() const { return notice_; }
   // 1 when no program is connected or expected.
   int Idle() const;

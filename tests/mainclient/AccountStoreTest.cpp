@@ -159,7 +159,7 @@ TEST_F(AccountStoreTest, AStoreThatExistsButCannotBeReadIsNeverMadeAfresh) {
     CAccountStore store;
     EXPECT_EQ(store.Open(Store(), ""), kStoreFailed) << i;
     EXPECT_EQ(store.Error().rfind("The account store " + Store() + " ", 0), 0u) << store.Error();
-    EXPECT_NE(store.Error().find("It is left as it is."), std::string::npos) << store.Error();
+    EXPECT_NE(store.Error().find("It is left as it is, and the main client stops."), std::string::npos) << store.Error();
     EXPECT_EQ(ReadBytes(Store()), files[i]) << i;
     EXPECT_FALSE(std::filesystem::exists(Store() + "-journal")) << i;
     EXPECT_FALSE(std::filesystem::exists(Store() + ".new")) << i;

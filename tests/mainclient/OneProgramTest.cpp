@@ -45,10 +45,10 @@ TEST_F(MainClientTest, ASecondProgramIsRefusedUntilTheFirstEndsAndThenGetsWhatTh
     EXPECT_EQ(mainClient.Balance(), 2000.0);
   }
   Pump(mainClient);
+  EXPECT_EQ(mainClient.Notice(), "");
   P cashier("TestCashier");
   ASSERT_EQ(cashier.Connect(), 1);
   Pump(mainClient);
-  EXPECT_EQ(mainClient.Notice(), "");
   ASSERT_EQ(cashier.recordsReceived, 1);
   EXPECT_EQ(cashier.record.GetMoney(), 2000.0);
   cashier.balance = 500.0;  // withdrew 1500
@@ -61,9 +61,10 @@ TEST_F(MainClientTest, ASecondProgramIsRefusedUntilTheFirstEndsAndThenGetsWhatTh
 }
 
 TEST_F(MainClientTest, AServedProgramThatEndedBeforeItsEndWasToldDoesNotKeepTheNextOut) {
-  P craps("TestCraps");
+  P craps(" TestCraps  ");  // named by its title, without the blanks
   ASSERT_EQ(craps.Connect(), 1);
   Pump(mainClient);
+  EXPECT_EQ(mainClient.Program(0).name, "TestCraps");
   craps.Vanish();  // the notice of its end still waits in the queue
   P keno("TestKeno");
   ASSERT_EQ(keno.Connect(), 1);
