@@ -1,5 +1,6 @@
 #include "mainclient/MainClient.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/game/ProtocolNames.h"
@@ -186,22 +187,28 @@ plat::LRESULT CMainClient::OnConnect(plat::HWND window) {
   if (!programs_.empty() && !plat::IsWindow(programs_.front()->window)) {
     programs_.clear();  // ended; the news of it is still on its way
   }
+  // A program started here is known by its process (an expectation without
+  // one takes the next connect); one started by hand matches none.
+  plat::DWORD process = 0;
+  plat::GetWindowThreadProcessId(window, &process);
+  auto expected = std::find_if(expected_.begin(), expected_.end(), [&](const ExpectedProgram& e) {
+    return e.processId == 0 || e.processId == process;
+  });
   // Named as its window is, which a program started by hand has too.
-  const std::string name = TitleOf(window, expected_.empty() ? kUnnamedProgram : expected_.front().name);
+  const std::string name = TitleOf(window, expected == expected_.end() ? kUnnamedProgram : expected->name);
   if (!programs_.empty()) {
-    Refuse(name, expected_.empty() ? 0 : expected_.front().processId);
+    Refuse(name);
     return 0;
   }
   auto program = std::make_unique<ConnectedProgram>();
   program->window = window;
   program->name = name;
-  if (expected_.empty()) {
+  if (expected == expected_.end()) {
     program->recorder.Start("");
   } else {
-    const ExpectedProgram& e = expected_.front();
-    program->processId = e.processId;
-    program->recorder.Start(e.folder.empty() ? "" : e.folder + "/db_savef");
-    expected_.erase(expected_.begin());
+    program->processId = expected->processId;
+    program->recorder.Start(expected->folder.empty() ? "" : expected->folder + "/db_savef");
+    expected_.erase(expected);
   }
   notice_.clear();
   plat::WatchWindow(window, window_, kWindowGoneMessage);
@@ -212,13 +219,7 @@ plat::LRESULT CMainClient::OnConnect(plat::HWND window) {
   return 1;
 }
 
-void CMainClient::Refuse(const std::string& name, plat::DWORD processId) {
-  if (processId) {
-    // A program started here that will never be served.
-    for (std::size_t i = 0; i < expected_.size(); ++i) {
-      if (expected_[i].processId == processId) expected_.erase(expected_.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  }
+void CMainClient::Refuse(const std::string& name) {
   notice_ = name + " was not started: the main client serves one program at a time and is serving " +
             programs_.front()->name + ". End " + programs_.front()->name + ", then start " + name + " again.";
   std::fprintf(stderr, "mainclient: %s\n", notice_.c_str());

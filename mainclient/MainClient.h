@@ -52,10 +52,11 @@ class CMainClient {
   int Online() const { return account_.Online(); }
   const OnlineAccount& OnlineFigures() const { return account_.Store().Online(); }
 
-  // A program the main client has started: the next connect of a window
-  // gets its name, its folder (where its "db_savef" is kept) and its process
-  // id (0: not watched), in the order they were expected. Start a program
-  // only while none is served or expected (see Idle).
+  // A program the main client has started: the connect of a window of its
+  // process (processId 0: the next connect) gets its name and its folder
+  // (where its "db_savef" is kept); a program started by hand meanwhile is
+  // not taken for it. Start a program only while none is served or expected
+  // (see Idle).
   void ExpectProgram(const std::string& name, const std::string& folder, plat::DWORD processId);
   // Delivers what waits, program by program: the player record first, then
   // a record request, then the queued packets in order until a receiver
@@ -88,7 +89,7 @@ class CMainClient {
   plat::LRESULT OnSavePoint(ConnectedProgram& program, const void* data, std::size_t size);
   void OnProgramGone(plat::HWND window, plat::DWORD processId);
   ConnectedProgram* Find(plat::HWND window);
-  void Refuse(const std::string& name, plat::DWORD processId);
+  void Refuse(const std::string& name);
   static std::string TitleOf(plat::HWND window, const std::string& otherwise);
   void Deliver(ConnectedProgram& program);
   int DeliverQueue(ConnectedProgram& program, CPacketQueue& queue, int kind);

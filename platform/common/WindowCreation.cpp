@@ -1,5 +1,7 @@
 // Making windows of registered classes, their default procedure and user
 // data, finding them and their text.
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -87,6 +89,13 @@ HWND FindWindow(const char* className, const char* title) {
   if (HWND local = common::FindLocalWindow(className, title)) return local;
   if (common::SameClassName(common::kDialogClassName, className)) return nullptr;
   return common::FindForeignWindow(className, title);
+}
+
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
+  const DWORD process = FindCore(hwnd) ? static_cast<DWORD>(::getpid()) : common::ForeignWindowProcess(hwnd);
+  if (!process) return 0;
+  if (processId) *processId = process;
+  return process;  // one thread per program: its id is the process's
 }
 
 int GetWindowText(HWND hwnd, char* buffer, int maxCount) {

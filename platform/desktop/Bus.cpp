@@ -280,6 +280,8 @@ LRESULT ForeignWindowOp(HWND hwnd, ForeignOp op, int argument) {
   return Call(call, &answer) ? answer : 0;
 }
 
+DWORD ForeignWindowProcess(HWND hwnd) { return IsRemoteHandle(hwnd) ? WindowProcess(hwnd) : 0; }
+
 bool ForeignWindowText(HWND hwnd, std::string* text) {
   if (!IsRemoteHandle(hwnd)) return false;
   QDBusMessage call = QDBusMessage::createMethodCall(ProcessService(WindowProcess(hwnd)), kPath,

@@ -3,6 +3,8 @@
 // is served with the balance the first left, so no money is spent twice.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "mainclient/AccountStore.h"
@@ -72,6 +74,19 @@ TEST_F(MainClientTest, AServedProgramThatEndedBeforeItsEndWasToldDoesNotKeepTheN
   EXPECT_EQ(mainClient.ProgramCount(), 1);
   EXPECT_EQ(keno.recordsReceived, 1);
   EXPECT_EQ(mainClient.Program(0).name, "TestKeno");
+}
+
+// A program started by hand while one the main client started has yet to
+// connect is not taken for it: it would record its rounds into the other
+// program's saved game.
+TEST_F(MainClientTest, AProgramStartedByHandIsNotTakenForTheOneStartedHere) {
+  mainClient.ExpectProgram("craps", folder.Path(), static_cast<plat::DWORD>(::getpid()) + 1);
+  P byHand("TestKeno");
+  ASSERT_EQ(byHand.Connect(), 1);
+  Pump(mainClient);
+  EXPECT_EQ(mainClient.Program(0).name, "TestKeno");
+  EXPECT_EQ(mainClient.Program(0).processId, 0u);
+  EXPECT_EQ(mainClient.Idle(), 0);  // craps is still awaited
 }
 
 }  // namespace

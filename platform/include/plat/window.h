@@ -183,6 +183,11 @@ BOOL GetCursorPos(POINT* pt);  // screen coordinates
 // Finds a top-level window by class name (and title when not null), in this
 // process or in another program on the same desktop session.
 HWND FindWindow(const char* className, const char* title);
+// The process that made the window, in *processId (may be null), as
+// StartProgram answered it; another program's window is named by its
+// handle, without asking. Answers the window's thread (each program has
+// one), or 0 for a handle that names no window.
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 
 // Replaces a window's procedure (subclassing a control); answers the old one,
 // which the new procedure passes unhandled messages to with CallWindowProc.

@@ -3,6 +3,7 @@
 // only, over the session bus) also the single-instance check, sent messages
 // during modal loops, and a peer that hangs or goes away.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -101,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(Peer, Ipc, testing::Values(PeerPlace::kThisProcess, Pee
 INSTANTIATE_TEST_SUITE_P(Peer, Ipc, testing::Values(PeerPlace::kThisProcess), PlaceName);
 #endif
 
-TEST_P(Ipc, TheOtherProgramsWindowTitleIsRead) {
+TEST_P(Ipc, TheOtherProgramsWindowTellsItsTitleAndProcess) {
+  DWORD id = 0;
+  EXPECT_NE(GetWindowThreadProcessId(peer, &id), 0u);
+#if PLAT_CONTRACT_DESKTOP
+  EXPECT_EQ(id, Place() == PeerPlace::kThisProcess ? static_cast<DWORD>(::getpid()) : process.Id());
+#else
+  EXPECT_EQ(id, static_cast<DWORD>(::getpid()));
+#endif
+  EXPECT_EQ(GetWindowThreadProcessId(reinterpret_cast<HWND>(0x1234), &id), 0u);
   char title[64] = "x";
   EXPECT_EQ(GetWindowText(peer, title, sizeof title), static_cast<int>(std::strlen(kPeerTitle)));
   EXPECT_STREQ(title, kPeerTitle);
