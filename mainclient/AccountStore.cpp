@@ -1,10 +1,13 @@
 #include "mainclient/AccountStore.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -50,6 +53,27 @@ int QueryInt(sqlite3* db, const char* sql, std::int64_t* out) {
   return found ? 1 : 0;
 }
 
+// 1 when SQLite finds every page of the store sound.
+int IsWhole(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return 0;
+  const bool whole = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) &&
+                     std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0 &&
+                     sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_finalize(statement);
+  return whole ? 1 : 0;
+}
+
+// The new name of a file lasts only once its folder is written.
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 int CAccountStore::Open(const std::string& path, const std::string& oldBalanceFile) {
@@ -57,57 +81,89 @@ int CAccountStore::Open(const std::string& path, const std::string& oldBalanceFi
   error_.clear();
   path_ = path;
   struct stat info {};
-  const bool existed = ::stat(path.c_str(), &info) == 0;
-  if (existed && !S_ISREG(info.st_mode)) {
-    Fail("is not a file");
-    return kStoreFailed;
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) return Refuse("cannot be looked at");
+    // Only a store that is missing starts a fresh account.
+    if (!MakeStore(oldBalanceFile)) return kStoreFailed;
+    if (::stat(path.c_str(), &info) != 0) return Refuse("cannot be looked at");
   }
-  int result = kStoreFailed;
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Fail("cannot be opened");
-  } else if (sqlite3_db_readonly(db_, "main") != 0) {
-    Fail("can only be read");
-  } else if (!Exec("PRAGMA locking_mode = EXCLUSIVE") || !Exec("PRAGMA synchronous = FULL") ||
-             !Exec("BEGIN EXCLUSIVE")) {
-    const bool busy = (sqlite3_errcode(db_) & 0xFF) == SQLITE_BUSY;
-    Fail(busy ? "is in use by another main client" : "cannot be read");
-    if (busy) result = kStoreInUse;
-  } else {
-    std::int64_t applicationId = 0, version = 0, tables = 0;
-    if (!QueryInt(db_, "PRAGMA application_id", &applicationId) || !QueryInt(db_, "PRAGMA user_version", &version) ||
-        !QueryInt(db_, "SELECT count(*) FROM sqlite_schema", &tables)) {
-      Fail("cannot be read");
-    } else if (applicationId == 0 && version == 0 && tables == 0) {
-      if (CreateSchema(oldBalanceFile) && Exec("COMMIT")) result = 0;
-      else if (error_.empty()) Fail("cannot be written");
-    } else if (applicationId != kStoreApplicationId) {
-      Fail("is not a main client account store");
-    } else if (version != 1 && version != kStoreSchemaVersion) {
-      Fail("was made by another version of the main client");
-    } else if (ReadBalance()) {
-      const std::string upgrade = "PRAGMA user_version = " + std::to_string(kStoreSchemaVersion);
-      if (version == 1 && (!CreateOnline() || !Exec(upgrade.c_str()))) {
-        Fail("cannot be written");
-      } else if (ReadOnline()) {
-        // Writing proves the store can take the bookings before any game is
-        // given money; an unchanged row would not be written at all.
-        if (WriteBalance("offline", balanceCents_ + 1) && WriteBalance("offline", balanceCents_) && Exec("COMMIT")) {
-          result = 0;
-        } else {
-          Fail("cannot be written");
-        }
-      }
+  if (!S_ISREG(info.st_mode)) return Refuse("is not a file");
+  // SQLite would take an empty file for a new database and fill it.
+  if (info.st_size == 0) return Refuse("is empty");
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    return Refuse("cannot be opened");
+  }
+  if (sqlite3_db_readonly(db_, "main") != 0) return Refuse("can only be read");
+  if (!Exec("PRAGMA locking_mode = EXCLUSIVE") || !Exec("PRAGMA synchronous = FULL") || !Exec("BEGIN EXCLUSIVE")) {
+    if ((sqlite3_errcode(db_) & 0xFF) == SQLITE_BUSY) {
+      Fail("is in use by another main client");
+      CloseAfterFailure();
+      return kStoreInUse;
     }
+    return Refuse("cannot be read");
   }
-  if (result == 0) return 0;
+  std::int64_t applicationId = 0, version = 0;
+  if (!QueryInt(db_, "PRAGMA application_id", &applicationId) || !QueryInt(db_, "PRAGMA user_version", &version)) {
+    return Refuse("cannot be read");
+  }
+  if (applicationId != kStoreApplicationId) return Refuse("is not a main client account store");
+  if (version != 1 && version != kStoreSchemaVersion) return Refuse("was made by another version of the main client");
+  // A store cut short or damaged may still answer the first rows read. Its
+  // size is taken now that a booking cut off by a kill has been undone.
+  std::int64_t pageSize = 0, pages = 0;
+  if (!QueryInt(db_, "PRAGMA page_size", &pageSize) || !QueryInt(db_, "PRAGMA page_count", &pages) ||
+      ::stat(path.c_str(), &info) != 0 || pageSize * pages != static_cast<std::int64_t>(info.st_size)) {
+    return Refuse("is cut short");
+  }
+  if (!IsWhole(db_)) return Refuse("is damaged");
+  if (!ReadBalance()) return Refuse(nullptr);
+  const std::string upgrade = "PRAGMA user_version = " + std::to_string(kStoreSchemaVersion);
+  if (version == 1 && (!CreateOnline() || !Exec(upgrade.c_str()))) return Refuse("cannot be written");
+  if (!ReadOnline()) return Refuse(nullptr);
+  // Writing proves the store can take the bookings before any game is given
+  // money; an unchanged row would not be written at all.
+  if (!WriteBalance("offline", balanceCents_ + 1) || !WriteBalance("offline", balanceCents_) || !Exec("COMMIT")) {
+    return Refuse("cannot be written");
+  }
+  return 0;
+}
+
+int CAccountStore::Refuse(const char* what) {
+  if (what) Fail(what);
+  error_ += " It is left as it is, and the main client stops.";
+  CloseAfterFailure();
+  return kStoreFailed;
+}
+
+void CAccountStore::CloseAfterFailure() {
   if (db_ && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
   sqlite3_close(db_);
   db_ = nullptr;
-  if (!existed) {
-    ::unlink(path.c_str());
-    ::unlink((path + "-journal").c_str());
+}
+
+int CAccountStore::MakeStore(const std::string& oldBalanceFile) {
+  // Made whole beside its place and then put there, so a start that is cut
+  // short leaves either no store or a whole one, never an empty file.
+  const std::string fresh = path_ + ".new";
+  const std::string freshJournal = fresh + "-journal";
+  ::unlink(fresh.c_str());
+  ::unlink(freshJournal.c_str());
+  bool made = sqlite3_open_v2(fresh.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              Exec("PRAGMA synchronous = FULL") && Exec("BEGIN EXCLUSIVE");
+  made = made && CreateSchema(oldBalanceFile) && Exec("COMMIT");
+  if (!made && error_.empty()) Fail("cannot be made");
+  if (db_ && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  sqlite3_close(db_);
+  db_ = nullptr;
+  // link, unlike rename, never replaces a store that appeared meanwhile.
+  if (made && ::link(fresh.c_str(), path_.c_str()) != 0) {
+    made = false;
+    Fail("cannot be made");
   }
-  return result;
+  ::unlink(fresh.c_str());
+  ::unlink(freshJournal.c_str());
+  if (made) SyncFolderOf(path_);
+  return made ? 1 : 0;
 }
 
 void CAccountStore::Close() {

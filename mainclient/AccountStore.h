@@ -11,7 +11,9 @@
 //
 // The store is held exclusively while open, so a second main client on the
 // same store is refused. Every booking is one transaction committed with
-// full synchronisation before it counts. A file that is not such a store is
+// full synchronisation before it counts. Only a missing store is made anew
+// (whole, beside its place, then put there); a file that exists but is not
+// such a store (empty, cut short, damaged, another database) is refused and
 // never written, so nothing stored is lost to a reset.
 #pragma once
 
@@ -37,11 +39,12 @@ class CAccountStore {
   CAccountStore(const CAccountStore&) = delete;
   CAccountStore& operator=(const CAccountStore&) = delete;
 
-  // Opens the store at path, or creates it: its first balance is read from
-  // oldBalanceFile (the earlier main client's text file, left as it is)
-  // when that exists, else kStartBalanceCents. A store that opens has just
-  // been written, so it can be written. 0, kStoreInUse or kStoreFailed;
-  // Error() then says why and the file is as it was.
+  // Opens the store at path, or creates it when no file is there: its first
+  // balance is read from oldBalanceFile (the earlier main client's text
+  // file, left as it is) when that exists, else kStartBalanceCents. A store
+  // that opens has just been written, so it can be written. 0, kStoreInUse
+  // or kStoreFailed; Error() then says why, naming the file, and the file
+  // is as it was.
   int Open(const std::string& path, const std::string& oldBalanceFile);
   void Close();
   int IsOpen() const { return db_ ? 1 : 0; }
@@ -64,6 +67,10 @@ class CAccountStore {
 
  private:
   int Fail(const char* what);
+  // Fails the open with what (null: Error() says it already) and closes.
+  int Refuse(const char* what);
+  void CloseAfterFailure();
+  int MakeStore(const std::string& oldBalanceFile);
   int Exec(const char* sql);
   int ReadBalance();
   int CreateSchema(const std::string& oldBalanceFile);

@@ -1,5 +1,6 @@
 #include "mainclient/MainClient.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/game/ProtocolNames.h"
@@ -21,8 +22,10 @@ constexpr plat::UINT kFlushMessage = plat::WM_USER + 1;
 constexpr plat::UINT kWindowGoneMessage = plat::WM_USER + 2;
 // wParam: the process id of a started program that has ended.
 constexpr plat::UINT kProgramEndedMessage = plat::WM_USER + 3;
-constexpr int kWindowWidth = 320;
-constexpr int kWindowHeight = 220;
+// A program was refused: the window comes to the front to say why.
+constexpr plat::UINT kShowNoticeMessage = plat::WM_USER + 4;
+constexpr int kWindowWidth = 460;
+constexpr int kWindowHeight = 240;
 // The answer that ends a session: its saved game is then of no use.
 constexpr const char* kSessionEndAnswer = game::kClientExitAnswer;
 
@@ -48,7 +51,7 @@ int CMainClient::Create(const std::string& storeFile, const std::string& oldBala
   wc.hbrBackground = plat::GetStockBrush(plat::WHITE_BRUSH);
   wc.lpszClassName = kMainClientClassName;
   if (!plat::RegisterClass(&wc)) return 0;
-  window_ = plat::CreateWindow(kMainClientClassName, "Casino main client",
+  window_ = plat::CreateWindow(kMainClientClassName, kMainClientTitle,
                                plat::WS_OVERLAPPED | plat::WS_CAPTION | plat::WS_SYSMENU | plat::WS_MINIMIZEBOX,
                                plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr, 0,
                                plat::GetModuleInstance(), this);
@@ -108,6 +111,7 @@ void CMainClient::OnProgramGone(plat::HWND window, plat::DWORD processId) {
     const ConnectedProgram& p = *programs_[i];
     if ((window && p.window == window) || (processId && p.processId == processId)) {
       programs_.erase(programs_.begin() + static_cast<std::ptrdiff_t>(i));
+      notice_.clear();  // the program it told to end has ended
       Changed();
     }
   }
@@ -134,6 +138,10 @@ plat::LRESULT CMainClient::OnMessage(plat::UINT msg, plat::WPARAM wParam, plat::
   if (msg == singleMsg_) return OnSingleMessage(wParam, lParam);
   if (msg == wakeUpMsg_ || msg == kFlushMessage) {
     Flush();
+    return 0;
+  }
+  if (msg == kShowNoticeMessage) {
+    if (plat::IsWindowVisible(window_)) plat::SetForegroundWindow(window_);
     return 0;
   }
   if (msg == kWindowGoneMessage || msg == kProgramEndedMessage) {
@@ -174,24 +182,60 @@ plat::LRESULT CMainClient::OnSingleMessage(plat::WPARAM code, plat::LPARAM param
 plat::LRESULT CMainClient::OnConnect(plat::HWND window) {
   if (!window || window == window_ || !plat::IsWindow(window)) return 0;
   if (Find(window)) return 1;
+  // One program at a time: two would each play with their own copy of the
+  // balance, and each could spend what the other had already taken.
+  if (!programs_.empty() && !plat::IsWindow(programs_.front()->window)) {
+    programs_.clear();  // ended; the news of it is still on its way
+  }
+  // A program started here is known by its process (an expectation without
+  // one takes the next connect); one started by hand matches none.
+  plat::DWORD process = 0;
+  plat::GetWindowThreadProcessId(window, &process);
+  auto expected = std::find_if(expected_.begin(), expected_.end(), [&](const ExpectedProgram& e) {
+    return e.processId == 0 || e.processId == process;
+  });
+  // Named as its window is, which a program started by hand has too.
+  const std::string name = TitleOf(window, expected == expected_.end() ? kUnnamedProgram : expected->name);
+  if (!programs_.empty()) {
+    Refuse(name);
+    return 0;
+  }
   auto program = std::make_unique<ConnectedProgram>();
   program->window = window;
-  if (expected_.empty()) {
-    program->name = "(not started here)";
+  program->name = name;
+  if (expected == expected_.end()) {
     program->recorder.Start("");
   } else {
-    const ExpectedProgram& e = expected_.front();
-    program->name = e.name;
-    program->processId = e.processId;
-    program->recorder.Start(e.folder.empty() ? "" : e.folder + "/db_savef");
-    expected_.erase(expected_.begin());
+    program->processId = expected->processId;
+    program->recorder.Start(expected->folder.empty() ? "" : expected->folder + "/db_savef");
+    expected_.erase(expected);
   }
+  notice_.clear();
   plat::WatchWindow(window, window_, kWindowGoneMessage);
   programs_.push_back(std::move(program));
   // The player record goes out once the program's connect call has returned.
   plat::PostMessage(window_, kFlushMessage, 0, 0);
   Changed();
   return 1;
+}
+
+void CMainClient::Refuse(const std::string& name) {
+  notice_ = name + " was not started: the main client serves one program at a time and is serving " +
+            programs_.front()->name + ". End " + programs_.front()->name + ", then start " + name + " again.";
+  std::fprintf(stderr, "mainclient: %s\n", notice_.c_str());
+  // Shown once the refused program has its answer, which its own box follows.
+  plat::PostMessage(window_, kShowNoticeMessage, 0, 0);
+  Changed();
+}
+
+std::string CMainClient::TitleOf(plat::HWND window, const std::string& otherwise) {
+  char text[64] = "";
+  plat::GetWindowText(window, text, sizeof text);
+  // Some programs pad their titles with blanks.
+  std::string title = text;
+  title.erase(0, title.find_first_not_of(' '));
+  title.erase(title.find_last_not_of(' ') + 1);
+  return title.empty() ? otherwise : title;
 }
 
 plat::LRESULT CMainClient::OnCopyData(plat::HWND sender, const plat::COPYDATASTRUCT* data) {

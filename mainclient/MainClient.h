@@ -3,6 +3,9 @@
 // record and asks it back, relays every packet between a program's two link
 // ends and keeps each program's saved game.
 //
+// It serves one program at a time: a second one that connects while a
+// program is served is refused, and the window says why.
+//
 // Single-threaded: everything runs in the window procedure or in Flush
 // called from the message loop. It hears of a program's end from the
 // program's window (WatchWindow) and, for a program it started, from the
@@ -19,6 +22,9 @@
 #include "platform/include/plat/window.h"
 
 inline constexpr char kAlreadyRunningText[] = "A main client is already running.";
+inline constexpr char kMainClientTitle[] = "Casino main client";
+// A program started by hand whose window has no title.
+inline constexpr char kUnnamedProgram[] = "A program started by hand";
 
 class CMainClient {
  public:
@@ -46,11 +52,11 @@ class CMainClient {
   int Online() const { return account_.Online(); }
   const OnlineAccount& OnlineFigures() const { return account_.Store().Online(); }
 
-  // A program the main client has started: the next connect of a window
-  // gets its name, its folder (where its "db_savef" is kept) and its process
-  // id (0: not watched), in the order they were expected. Start programs one
-  // at a time (see Expecting), or two that connect in the other order would
-  // be taken for each other.
+  // A program the main client has started: the connect of a window of its
+  // process (processId 0: the next connect) gets its name and its folder
+  // (where its "db_savef" is kept); a program started by hand meanwhile is
+  // not taken for it. Start a program only while none is served or expected
+  // (see Idle).
   void ExpectProgram(const std::string& name, const std::string& folder, plat::DWORD processId);
   // Delivers what waits, program by program: the player record first, then
   // a record request, then the queued packets in order until a receiver
@@ -64,10 +70,10 @@ class CMainClient {
   // taken or delivered, and the main client is to stop with FailureText().
   int Stopped() const { return stopped_ ? 1 : 0; }
 
+  // Why the last program was refused; empty once the served one has ended.
+  const std::string& Notice() const { return notice_; }
   // 1 when no program is connected or expected.
   int Idle() const;
-  // 1 while a program the main client started has not connected yet.
-  int Expecting() const { return expected_.empty() ? 0 : 1; }
   int ProgramCount() const { return static_cast<int>(programs_.size()); }
   const ConnectedProgram& Program(int i) const { return *programs_[static_cast<std::size_t>(i)]; }
   double Balance() const { return account_.Balance(); }
@@ -83,6 +89,8 @@ class CMainClient {
   plat::LRESULT OnSavePoint(ConnectedProgram& program, const void* data, std::size_t size);
   void OnProgramGone(plat::HWND window, plat::DWORD processId);
   ConnectedProgram* Find(plat::HWND window);
+  void Refuse(const std::string& name);
+  static std::string TitleOf(plat::HWND window, const std::string& otherwise);
   void Deliver(ConnectedProgram& program);
   int DeliverQueue(ConnectedProgram& program, CPacketQueue& queue, int kind);
   int AnswerCashier(ConnectedProgram& program);
@@ -90,6 +98,7 @@ class CMainClient {
 
   CPlayerAccount account_;
   std::string failure_;
+  std::string notice_;
   bool stopped_ = false;
   plat::HWND window_ = nullptr;
   plat::UINT singleMsg_ = 0;

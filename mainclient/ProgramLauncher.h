@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mainclient/MainClient.h"
 #include "framework/link/MainClientName.h"
@@ -13,6 +14,9 @@ struct StagedProgram {
   std::string savedGame;  // its "db_savef"
 };
 
+// The programs staged under stage, sorted: each folder of games/ that holds
+// an executable of its own name.
+std::vector<std::string> StagedProgramNames(const std::string& stage);
 // The places of the program name under stage. 0 for a name that is empty
 // or holds anything but lower-case letters and digits.
 int FindStagedProgram(const std::string& stage, const std::string& name, StagedProgram* out);

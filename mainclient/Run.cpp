@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char kCaption[] = "Casino main client";
-
 bool HasDisplay() {
   char value[8];
   return plat::GetEnvironmentVariable("DISPLAY", value, sizeof value) > 0 ||
@@ -21,7 +19,7 @@ bool HasDisplay() {
 
 int Refuse(plat::HWND owner, const std::string& text) {
   std::fprintf(stderr, "mainclient: %s\n", text.c_str());
-  plat::MessageBox(owner, text.c_str(), kCaption, plat::MB_OK | plat::MB_ICONSTOP | plat::MB_SETFOREGROUND);
+  plat::MessageBox(owner, text.c_str(), kMainClientTitle, plat::MB_OK | plat::MB_ICONSTOP | plat::MB_SETFOREGROUND);
   return 1;
 }
 
@@ -48,7 +46,8 @@ int RunMainClient(const std::string& stage, const std::vector<std::string>& prog
       exitCode = Refuse(client.Window(), client.FailureText());
       break;
     }
-    while (next < programs.size() && !client.Expecting()) launched += LaunchProgram(client, stage, programs[next++]);
+    // One program at a time: the next starts once the one before has ended.
+    while (next < programs.size() && client.Idle()) launched += LaunchProgram(client, stage, programs[next++]);
     if (!programs.empty() && next == programs.size() && client.Idle()) {
       exitCode = launched == 0 ? 1 : 0;
       break;

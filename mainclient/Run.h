@@ -12,8 +12,9 @@ inline constexpr char kOldBalanceName[] = "mainclient-balance.txt";
 inline constexpr unsigned kRedeliverMs = 10;
 
 // Runs the main client of the staged tree at stage: starts each program
-// named, one after the other has connected, and relays for every program
-// that connects. With programs named it ends when all of them have ended;
+// named, each once the one before has ended, and relays for the program
+// that connects (one at a time). With programs named it ends when all of
+// them have ended;
 // without, when its window is closed. Answers the exit code: 0, or 1 when
 // another main client runs, the account store cannot be used, or none of
 // the programs could be started; the reason goes to a message box and

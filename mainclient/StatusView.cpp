@@ -2,9 +2,28 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "mainclient/MainClient.h"
 #include "platform/include/plat/gdi.h"
+
+namespace {
+
+constexpr int kLine = 18;
+constexpr int kMargin = 10;
+
+void Line(plat::HDC dc, int* y, const std::string& text) {
+  plat::TextOut(dc, kMargin, *y, text.c_str(), static_cast<int>(text.size()));
+  *y += kLine;
+}
+
+// A text that may need several lines, below *y, which moves past it.
+void Wrapped(plat::HDC dc, int* y, const plat::RECT& area, const std::string& text) {
+  plat::RECT box{kMargin, *y, area.right - kMargin, area.bottom - kMargin};
+  *y += plat::DrawText(dc, text.c_str(), -1, &box, plat::DT_WORDBREAK) + 6;
+}
+
+}  // namespace
 
 void PaintStatus(plat::HWND window, const CMainClient& client) {
   plat::PAINTSTRUCT ps;
@@ -15,36 +34,35 @@ void PaintStatus(plat::HWND window, const CMainClient& client) {
   plat::FillRect(dc, &area, plat::GetStockBrush(plat::WHITE_BRUSH));
   plat::SetBkMode(dc, plat::TRANSPARENT);
   plat::SetTextColor(dc, plat::RGB(0, 0, 0));
-  constexpr int kLine = 18;
   int y = 8;
+  Wrapped(dc, &y, area, "Keeps the player's balance and relays the play of one casino program at a time.");
   char line[160];
   if (client.Online()) {
     // There is no post: the player reads a new security code here.
     std::snprintf(line, sizeof line, "Online balance: $%.2f", client.Balance());
-    plat::TextOut(dc, 10, y, line, static_cast<int>(std::strlen(line)));
-    y += kLine;
-    std::snprintf(line, sizeof line, "Security code: %s", client.OnlineFigures().securityCode.c_str());
+    Line(dc, &y, line);
+    Line(dc, &y, "Security code: " + client.OnlineFigures().securityCode);
   } else {
-    std::snprintf(line, sizeof line, "Balance: $%.2f", client.Balance());
+    std::snprintf(line, sizeof line, "Balance (play for fun): $%.2f", client.Balance());
+    Line(dc, &y, line);
   }
-  plat::TextOut(dc, 10, y, line, static_cast<int>(std::strlen(line)));
-  y += kLine + 6;
+  y += 6;
   if (client.Stopped()) {
     // Stopped: only why, so nobody takes the programs' play for booked.
-    plat::RECT text{10, y, area.right - 10, area.bottom - 8};
-    plat::DrawText(dc, client.FailureText().c_str(), -1, &text, plat::DT_WORDBREAK);
+    Wrapped(dc, &y, area, client.FailureText());
     plat::EndPaint(window, &ps);
     return;
   }
   if (client.ProgramCount() == 0) {
-    const char* none = "No program connected";
-    plat::TextOut(dc, 10, y, none, static_cast<int>(std::strlen(none)));
+    Wrapped(dc, &y, area, "Serving no program. Start a game or the cashier from its folder under games/.");
   }
   for (int i = 0; i < client.ProgramCount(); ++i) {
     const ConnectedProgram& p = client.Program(i);
-    std::snprintf(line, sizeof line, "%s%s", p.name.c_str(), p.recorder.Recording() ? "  (round saved)" : "");
-    plat::TextOut(dc, 10, y, line, static_cast<int>(std::strlen(line)));
-    y += kLine;
+    Line(dc, &y, "Serving: " + p.name + (p.recorder.Recording() ? "  (its round is saved)" : ""));
+  }
+  if (!client.Notice().empty()) {
+    plat::SetTextColor(dc, plat::RGB(176, 0, 0));
+    Wrapped(dc, &y, area, client.Notice());
   }
   plat::EndPaint(window, &ps);
 }

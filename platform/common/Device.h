@@ -148,6 +148,11 @@ enum class ForeignOp { kIsWindow, kIsVisible, kIsIconic, kIsZoomed, kShow, kSetF
 // The answer of the window's own process; 0 when it cannot be reached or the
 // handle names no window of another process.
 LRESULT ForeignWindowOp(HWND hwnd, ForeignOp op, int argument);
+// The process of a window of another process (its handle tells it); 0 for a
+// handle that names none.
+DWORD ForeignWindowProcess(HWND hwnd);
+// The title of a window of another process; false when it cannot be reached.
+bool ForeignWindowText(HWND hwnd, std::string* text);
 // Posts message (lParam: hwnd) to notify when the other process goes; false
 // when the handle names no window of another process.
 bool WatchForeignWindow(HWND hwnd, HWND notify, UINT message);

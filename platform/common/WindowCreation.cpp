@@ -1,5 +1,7 @@
 // Making windows of registered classes, their default procedure and user
 // data, finding them and their text.
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -89,11 +91,24 @@ HWND FindWindow(const char* className, const char* title) {
   return common::FindForeignWindow(className, title);
 }
 
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
+  const DWORD process = FindCore(hwnd) ? static_cast<DWORD>(::getpid()) : common::ForeignWindowProcess(hwnd);
+  if (!process) return 0;
+  if (processId) *processId = process;
+  return process;  // one thread per program: its id is the process's
+}
+
 int GetWindowText(HWND hwnd, char* buffer, int maxCount) {
   const CWindowCore* w = FindCore(hwnd);
-  if (!w || !buffer || maxCount <= 0) return 0;
-  std::string text = w->title;
-  common::ControlText(hwnd, &text);
+  if (!buffer || maxCount <= 0) return 0;
+  std::string text;
+  if (w) {
+    text = w->title;
+    common::ControlText(hwnd, &text);
+  } else if (!common::ForeignWindowText(hwnd, &text)) {
+    buffer[0] = 0;
+    return 0;
+  }
   const int n = std::min<int>(static_cast<int>(text.size()), maxCount - 1);
   std::copy_n(text.data(), n, buffer);
   buffer[n] = 0;

@@ -86,6 +86,12 @@ class CBusObject : public QDBusVirtualObject {
       const QByteArray title = a[1].toString().toLatin1();
       result = reinterpret_cast<LRESULT>(
           common::FindLocalWindow(className.constData(), a[2].toBool() ? title.constData() : nullptr));
+    } else if (member == QLatin1String("Text") && a.size() == 1) {
+      const HWND hwnd = reinterpret_cast<HWND>(a[0].toULongLong());
+      char title[256] = "";
+      if (WindowProcess(hwnd) == ThisProcess()) GetWindowText(hwnd, title, sizeof title);
+      c.send(m.createReply(QVariant::fromValue(QString::fromLatin1(title))));
+      return true;
     } else if (member == QLatin1String("Op") && a.size() == 3) {
       const HWND hwnd = reinterpret_cast<HWND>(a[0].toULongLong());
       if (WindowProcess(hwnd) == ThisProcess()) result = RunOp(hwnd, a[1].toInt(), a[2].toInt());
@@ -129,11 +135,16 @@ bool Own(const QString& service) {
   return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
-// How long a call to another program waits for its answer.
-constexpr DWORD kCallTimeoutMs = 3000;
+// How long a call to another program waits for its answer. A program that
+// has gone is known at once (the bus answers for it); one that is busy for a
+// few seconds (a commit to a slow disk, a swapped-out process) must still be
+// waited for, as the platform we stand in for waits, so only one that has
+// not answered for four times the desktop's own "not responding" mark (5 s)
+// counts as hung.
+constexpr DWORD kCallTimeoutMs = 20000;
 
-// The answer of a call to another program, awaited as a send awaits it.
-bool Call(const QDBusMessage& call, LRESULT* answer) {
+// The reply to a call to another program, awaited as a send awaits it.
+bool Await(const QDBusMessage& call, QDBusMessage* reply) {
   if (!State().up) return false;
   const QDBusPendingCall pending = Bus().asyncCall(call, static_cast<int>(kCallTimeoutMs));
   // The watcher makes the answer wake the waiting thread.
@@ -144,8 +155,14 @@ bool Call(const QDBusMessage& call, LRESULT* answer) {
     if (spent >= kCallTimeoutMs) return false;
     WaitForSentOnly(static_cast<int>(kCallTimeoutMs - spent));
   }
-  const QDBusMessage reply = pending.reply();
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+  *reply = pending.reply();
+  return reply->type() == QDBusMessage::ReplyMessage && !reply->arguments().isEmpty();
+}
+
+// The number another program answers a call with.
+bool Call(const QDBusMessage& call, LRESULT* answer) {
+  QDBusMessage reply;
+  if (!Await(call, &reply)) return false;
   *answer = static_cast<LRESULT>(reply.arguments().first().toLongLong());
   return true;
 }
@@ -261,6 +278,19 @@ LRESULT ForeignWindowOp(HWND hwnd, ForeignOp op, int argument) {
        << static_cast<int>(op) << argument;
   LRESULT answer = 0;
   return Call(call, &answer) ? answer : 0;
+}
+
+DWORD ForeignWindowProcess(HWND hwnd) { return IsRemoteHandle(hwnd) ? WindowProcess(hwnd) : 0; }
+
+bool ForeignWindowText(HWND hwnd, std::string* text) {
+  if (!IsRemoteHandle(hwnd)) return false;
+  QDBusMessage call = QDBusMessage::createMethodCall(ProcessService(WindowProcess(hwnd)), kPath,
+                                                     kInterface, QStringLiteral("Text"));
+  call << QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(hwnd)));
+  QDBusMessage reply;
+  if (!Await(call, &reply)) return false;
+  *text = reply.arguments().first().toString().toStdString();
+  return true;
 }
 
 // The end is announced by the bus when the window's process leaves it.

@@ -32,6 +32,8 @@ void FocusNative(CWindowCore*) {}
 
 // Every program of a headless run lives in this one process.
 LRESULT ForeignWindowOp(HWND, ForeignOp, int) { return 0; }
+bool ForeignWindowText(HWND, std::string*) { return false; }
+DWORD ForeignWindowProcess(HWND) { return 0; }
 bool WatchForeignWindow(HWND, HWND, UINT) { return false; }
 HWND FindForeignWindow(const char*, const char*) { return nullptr; }
 

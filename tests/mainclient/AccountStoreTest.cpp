@@ -124,6 +124,68 @@ TEST_F(AccountStoreTest, FilesThatAreNoStoreAreRefusedAndLeftAsTheyAre) {
   EXPECT_EQ(store.Open(Store(), ""), kStoreFailed);
 }
 
+// Only a missing store starts a fresh account: an empty file, a store cut
+// short, an empty database of something else and one of ours without its
+// tables are refused, named, and left byte for byte as they were.
+TEST_F(AccountStoreTest, AStoreThatExistsButCannotBeReadIsNeverMadeAfresh) {
+  {
+    CPlayerAccount account;
+    ASSERT_EQ(account.Open(Store(), ""), 0) << account.Error();
+    ASSERT_EQ(account.Book(3000.0, 1234.56), 1);
+  }
+  const auto whole = ReadBytes(Store());
+  ASSERT_GT(whole.size(), 8192u);
+  std::vector<std::vector<std::uint8_t>> files = {
+      {},
+      std::vector<std::uint8_t>(whole.begin(), whole.begin() + 4096),
+      std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+      std::vector<std::uint8_t>(whole.begin(), whole.end() - 100),
+  };
+  for (const char* sql : {"PRAGMA user_version = 0;", "PRAGMA application_id = 1129533007; PRAGMA user_version = 2;"
+                                                       "CREATE TABLE account (kind TEXT PRIMARY KEY, balance_cents INTEGER);"
+                                                       "INSERT INTO account VALUES ('offline', 5);"}) {
+    const std::string other = folder.Path() + "/other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    files.push_back(ReadBytes(other));
+    std::filesystem::remove(other);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::filesystem::remove(Store());
+    WriteText(Store(), std::string(files[i].begin(), files[i].end()));
+    CAccountStore store;
+    EXPECT_EQ(store.Open(Store(), ""), kStoreFailed) << i;
+    EXPECT_EQ(store.Error().rfind("The account store " + Store() + " ", 0), 0u) << store.Error();
+    EXPECT_NE(store.Error().find("It is left as it is, and the main client stops."), std::string::npos) << store.Error();
+    EXPECT_EQ(ReadBytes(Store()), files[i]) << i;
+    EXPECT_FALSE(std::filesystem::exists(Store() + "-journal")) << i;
+    EXPECT_FALSE(std::filesystem::exists(Store() + ".new")) << i;
+  }
+  // The whole store still opens with its balance.
+  WriteText(Store(), std::string(whole.begin(), whole.end()));
+  CAccountStore store;
+  ASSERT_EQ(store.Open(Store(), ""), 0) << store.Error();
+  EXPECT_EQ(store.BalanceCents(), 123456);
+}
+
+TEST_F(AccountStoreTest, AMissingStoreIsMadeWholeEvenAfterAStartCutShort) {
+  // What a start killed while it made the store left beside it.
+  WriteText(Store() + ".new", "half a store");
+  WriteText(Store() + ".new-journal", "half a journal");
+  CAccountStore store;
+  ASSERT_EQ(store.Open(Store(), ""), 0) << store.Error();
+  EXPECT_EQ(store.BalanceCents(), kStartBalanceCents);
+  EXPECT_FALSE(std::filesystem::exists(Store() + ".new"));
+  EXPECT_FALSE(std::filesystem::exists(Store() + ".new-journal"));
+  store.Close();
+  CAccountStore reopened;
+  ASSERT_EQ(reopened.Open(Store(), ""), 0) << reopened.Error();
+  EXPECT_EQ(reopened.Online().securityCode, "K7Q2M9X");
+}
+
 // A store altered to hold amounts the main client never writes would
 // overflow the cashier's sums of cents: it is refused and left as it is.
 TEST_F(AccountStoreTest, AStoreHoldingOnlineAmountsOutOfRangeIsRefused) {

@@ -1,7 +1,8 @@
-// The main client and two scripted programs as separate processes on a
-// session bus of their own (so tests running beside it cannot take the main
-// client's name): the main client starts both from a staged tree, relays
-// their sessions and keeps a saved game for each.
+// The main client and scripted programs as separate processes on a session
+// bus of their own (so tests running beside it cannot take the main
+// client's name): the main client starts two from a staged tree, one after
+// the other, relays their sessions and keeps a saved game for each; started
+// with no names, it serves one program started by hand at a time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "framework/link/Db.h"
 #include "framework/link/ServerRandom.h"
+#include "mainclient/AccountStore.h"
 #include "tests/mainclient/BusProgram.h"
 #include "tests/support/TempFolder.h"
 #include "platform/include/plat/system.h"
@@ -68,6 +70,31 @@ TEST(MainClientOverTheBus, RelaysForTwoProgramsAndKeepsTheirSavedGames) {
     std::free(data);
     fs::current_path(previous);
   }
+}
+
+// The account moved only by what each program played while it was served:
+// the second program, started while the first played, spent nothing.
+TEST(MainClientOverTheBus, AProgramStartedByHandWhileAnotherPlaysIsRefusedAndNothingIsSpentTwice) {
+  constexpr char kBusRunner[] = "/usr/bin/dbus-run-session";
+  if (!std::getenv("DISPLAY") || !fs::exists(kBusRunner)) GTEST_SKIP() << "needs a display and dbus-run-session";
+  TempFolder folder;
+  const fs::path stage = fs::path(folder.Path()) / "stage";
+  fs::create_directories(stage);
+  fs::create_symlink(MAINCLIENT_BINARY, stage / "mainclient");
+  for (const char* name : {"hold", "second"}) {
+    fs::create_directories(stage / "games" / name);
+    fs::create_symlink(BUS_PROGRAM_BINARY, stage / "games" / name / name);
+  }
+  const std::string stageText = stage.string();
+  const char* const arguments[] = {"--", BUS_PROGRAM_BINARY, "drive", stageText.c_str(), nullptr};
+  const plat::DWORD id = plat::StartProgram(kBusRunner, arguments, stage.c_str());
+  ASSERT_NE(id, 0u);
+  while (plat::IsProgramRunning(id)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+  EXPECT_EQ(ReadLine(stage / "result.txt"), "ok");
+  CAccountStore store;
+  ASSERT_EQ(store.Open((stage / "mainclient-account.db").string(), ""), 0) << store.Error();
+  EXPECT_EQ(store.BalanceCents(), 300000 - 100000 - 50000);
 }
 
 }  // namespace

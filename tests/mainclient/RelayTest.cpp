@@ -48,19 +48,27 @@ TEST_F(MainClientTest, RelaysEachProgramsPacketsBetweenItsOwnEndsOnly) {
   P craps("TestCraps");
   P keno("TestKeno");
   ASSERT_EQ(craps.Connect(), 1);
-  ASSERT_EQ(keno.Connect(), 1);
+  EXPECT_EQ(keno.Connect(), 0);  // refused while Craps is served
   ASSERT_EQ(P::Send(craps.client, {{"command", "ROLLDICE"}}), 1);
-  ASSERT_EQ(P::Send(keno.client, {{"command", "SHOOT"}}), 1);
+  EXPECT_EQ(P::Send(keno.client, {{"command", "SHOOT"}}), 0);
   Pump(mainClient);
   EXPECT_EQ(P::Take(craps.server), "command=ROLLDICE");
-  EXPECT_EQ(P::Take(keno.server), "command=SHOOT");
+  EXPECT_EQ(P::Take(keno.server), "");
   EXPECT_EQ(P::Take(craps.client), "");
-  ASSERT_EQ(P::Send(keno.server, {{"command", "SHOOTanswer"}, {"answer", "ok"}}), 1);
   ASSERT_EQ(P::Send(craps.server, {{"command", "BETANSWER"}, {"answer", "fail"}}), 1);
   Pump(mainClient);
   EXPECT_EQ(P::Take(craps.client), "command=BETANSWER&answer=fail");
-  EXPECT_EQ(P::Take(keno.client), "command=SHOOTanswer&answer=ok");
-  EXPECT_EQ(P::Take(keno.server), "");
+  craps.Vanish();
+  Pump(mainClient);
+  P keno2("TestKeno2");
+  ASSERT_EQ(keno2.Connect(), 1);
+  ASSERT_EQ(P::Send(keno2.client, {{"command", "SHOOT"}}), 1);
+  Pump(mainClient);
+  EXPECT_EQ(P::Take(keno2.server), "command=SHOOT");
+  ASSERT_EQ(P::Send(keno2.server, {{"command", "SHOOTanswer"}, {"answer", "ok"}}), 1);
+  Pump(mainClient);
+  EXPECT_EQ(P::Take(keno2.client), "command=SHOOTanswer&answer=ok");
+  EXPECT_EQ(P::Take(keno2.server), "");
 }
 
 TEST_F(MainClientTest, PacketsARefusingEndCouldNotTakeArriveLaterInTheirOrder) {
@@ -80,16 +88,16 @@ TEST_F(MainClientTest, PacketsARefusingEndCouldNotTakeArriveLaterInTheirOrder) {
   EXPECT_EQ(P::Take(craps.server), "");
 }
 
-TEST_F(MainClientTest, AProgramThatVanishesIsForgottenWhileOthersPlayOn) {
+TEST_F(MainClientTest, AProgramThatVanishesIsForgottenAndTheNextOneIsServed) {
   P craps("TestCraps");
-  P keno("TestKeno");
   ASSERT_EQ(craps.Connect(), 1);
-  ASSERT_EQ(keno.Connect(), 1);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(P::Send(craps.client, {{"command", "STEP"}}), 1);
   Pump(mainClient);
   craps.Vanish();
   Pump(mainClient);
-  EXPECT_EQ(mainClient.ProgramCount(), 1);
+  EXPECT_EQ(mainClient.ProgramCount(), 0);
+  P keno("TestKeno");
+  ASSERT_EQ(keno.Connect(), 1);
   ASSERT_EQ(P::Send(keno.client, {{"command", "SHOOT"}}), 1);
   Pump(mainClient);
   EXPECT_EQ(P::Take(keno.server), "command=SHOOT");
@@ -98,14 +106,21 @@ TEST_F(MainClientTest, AProgramThatVanishesIsForgottenWhileOthersPlayOn) {
 TEST_F(MainClientTest, TheBalanceIsBookedFromTheProgramsAndKeptAcrossRestarts) {
   {
     P craps("TestCraps");
-    P keno("TestKeno");
     ASSERT_EQ(craps.Connect(), 1);
+    Pump(mainClient);
+    // An answer makes the main client ask for the program's balance.
+    craps.balance = 3100.0;
+    ASSERT_EQ(P::Send(craps.server, {{"command", "BETDATA"}}), 1);
+    Pump(mainClient);
+    EXPECT_EQ(mainClient.Balance(), 3100.0);
+  }
+  Pump(mainClient);
+  {
+    P keno("TestKeno");
     ASSERT_EQ(keno.Connect(), 1);
     Pump(mainClient);
-    // Each plays with its own copy; an answer makes the main client ask for it.
-    craps.balance = 3100.0;
-    keno.balance = 2950.0;
-    ASSERT_EQ(P::Send(craps.server, {{"command", "BETDATA"}}), 1);
+    EXPECT_EQ(keno.record.GetMoney(), 3100.0);
+    keno.balance = 3050.0;
     ASSERT_EQ(P::Send(keno.server, {{"command", "WINLIST"}}), 1);
     Pump(mainClient);
     EXPECT_EQ(mainClient.Balance(), 3050.0);

@@ -332,12 +332,12 @@ TEST_F(SavedGameTest, GarbageAndHugeMessagesLeaveTheMainClientAndTheSavedGameWho
   const std::vector<std::uint8_t> saved = FileBytes("db_savef");
   ASSERT_FALSE(saved.empty());
   P other("TestOther");
-  ASSERT_EQ(other.Connect(), 1);
+  ASSERT_EQ(other.Connect(), 0);  // refused: Craps is served
 
   const unsigned seed = static_cast<unsigned>(std::random_device{}());
   std::printf("garbage seed %u\n", seed);
   std::mt19937 random(seed);
-  // Connected programs, no window, and a window that does not exist.
+  // The served program, a refused one, no window, and a window that does not exist.
   const plat::HWND senders[] = {craps.Window(), other.Window(), nullptr, reinterpret_cast<plat::HWND>(0x1234)};
   const std::uintptr_t kinds[] = {0, 1, 2, 3, 4, 5, 99, 0xFFFFFFFF};
   std::vector<std::uint8_t> payload;
@@ -366,6 +366,8 @@ TEST_F(SavedGameTest, GarbageAndHugeMessagesLeaveTheMainClientAndTheSavedGameWho
   EXPECT_EQ(FileBytes("db_savef"), saved);
   EXPECT_EQ(plat::SendMessage(mainClient.Window(), plat::RegisterWindowMessage(kSingleMessageName), 5, 0), -3);
   EXPECT_EQ(mainClient.Balance(), 3000.0);
+  craps.Vanish();
+  Pump(mainClient);
   P late("TestLate");
   ASSERT_EQ(late.Connect(), 1);
   ASSERT_EQ(P::Send(late.client, {{"command", "CLIENTINIT"}}), 1);

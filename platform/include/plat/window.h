@@ -183,6 +183,11 @@ BOOL GetCursorPos(POINT* pt);  // screen coordinates
 // Finds a top-level window by class name (and title when not null), in this
 // process or in another program on the same desktop session.
 HWND FindWindow(const char* className, const char* title);
+// The process that made the window, in *processId (may be null), as
+// StartProgram answered it; another program's window is named by its
+// handle, without asking. Answers the window's thread (each program has
+// one), or 0 for a handle that names no window.
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
 
 // Replaces a window's procedure (subclassing a control); answers the old one,
 // which the new procedure passes unhandled messages to with CallWindowProc.
@@ -216,8 +221,8 @@ void PostQuitMessage(int exitCode);
 // window of another process the call waits for that process to handle it;
 // while waiting, this thread handles messages sent to its own windows (so
 // nested sends in both directions work) but never posted or input messages.
-// A window that does not exist, or a peer that has gone or does not answer
-// within a few seconds, answers 0.
+// A window that does not exist, or a peer that has gone, answers 0 at once;
+// a peer that does not answer within 20 seconds (hung) answers 0 then.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 constexpr UINT PM_NOREMOVE = 0x0000;

@@ -3,7 +3,9 @@
 // only, over the session bus) also the single-instance check, sent messages
 // during modal loops, and a peer that hangs or goes away.
 #include <signal.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(Peer, Ipc, testing::Values(PeerPlace::kThisProcess, Pee
 #else
 INSTANTIATE_TEST_SUITE_P(Peer, Ipc, testing::Values(PeerPlace::kThisProcess), PlaceName);
 #endif
+
+TEST_P(Ipc, TheOtherProgramsWindowTellsItsTitleAndProcess) {
+  DWORD id = 0;
+  EXPECT_NE(GetWindowThreadProcessId(peer, &id), 0u);
+#if PLAT_CONTRACT_DESKTOP
+  EXPECT_EQ(id, Place() == PeerPlace::kThisProcess ? static_cast<DWORD>(::getpid()) : process.Id());
+#else
+  EXPECT_EQ(id, static_cast<DWORD>(::getpid()));
+#endif
+  EXPECT_EQ(GetWindowThreadProcessId(reinterpret_cast<HWND>(0x1234), &id), 0u);
+  char title[64] = "x";
+  EXPECT_EQ(GetWindowText(peer, title, sizeof title), static_cast<int>(std::strlen(kPeerTitle)));
+  EXPECT_STREQ(title, kPeerTitle);
+  char shortTitle[5] = "";
+  EXPECT_EQ(GetWindowText(peer, shortTitle, sizeof shortTitle), 4);
+  EXPECT_STREQ(shortTitle, "Peer");
+}
 
 TEST_P(Ipc, TheOtherProgramsWindowIsFoundByClassAndTitle) {
   EXPECT_EQ(FindWindow(kPeerClass, nullptr), peer);
@@ -248,9 +267,16 @@ TEST_F(IpcAcrossProcesses, SentMessagesReachTheMainWindowWhileADialogRunsOnDeskt
   EXPECT_EQ(pokes, 1);
 }
 
+TEST_F(IpcAcrossProcesses, APeerBusyForSecondsIsWaitedForOnDesktop) {
+  // Busy past the desktop's "not responding" mark, as a main client
+  // committing to a slow disk may be: the send still gets its answer.
+  EXPECT_EQ(SendMessage(peer, HangMessage(), 0, 7000), 1);
+  EXPECT_EQ(SendMessage(peer, NestMessage(), HandleToWParam(hwnd), 0), 100);
+}
+
 TEST_F(IpcAcrossProcesses, APeerThatDoesNotAnswerFailsTheSendAfterTheTimeoutOnDesktop) {
   // The peer sleeps inside the handler for longer than a send may wait.
-  EXPECT_EQ(SendMessage(peer, HangMessage(), 0, 6000), 0);
+  EXPECT_EQ(SendMessage(peer, HangMessage(), 0, 21000), 0);
   // Once it handles messages again, it answers again.
   EXPECT_TRUE(PumpUntil([&] { return SendMessage(peer, NestMessage(), HandleToWParam(hwnd), 0) == 100; }, 20000));
 }
