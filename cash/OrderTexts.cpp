@@ -52,10 +52,16 @@ const char kOfflineWireCharge[] =
 
 void FormatThousands(double x, char out[kThousandsSize]) {
   const long whole = WholePart(x);
-  if (x >= 1000)
-    std::snprintf(out, kThousandsSize, "%ld,%03ld", whole / 1000, whole % 1000);
-  else
-    std::snprintf(out, kThousandsSize, "%ld", whole);
+  char digits[kThousandsSize];
+  std::snprintf(digits, sizeof digits, "%lu", static_cast<unsigned long>(whole < 0 ? -whole : whole));
+  const std::size_t count = std::strlen(digits);
+  std::size_t at = 0;
+  if (whole < 0) out[at++] = '-';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0) out[at++] = ',';
+    out[at++] = digits[i];
+  }
+  out[at] = 0;
 }
 
 int LimitText(char* buffer, const OrderLimits& limits, int type) {

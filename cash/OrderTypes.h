@@ -78,8 +78,8 @@ inline constexpr char kChargeTemplateTooLongCaption[] = "Error";
 // charge template before a limit text that does not fit.
 int ComposeOrderTexts(int offline);
 
-// "%ld" of x truncated, or "%ld,%03ld" of its thousands and the rest from
-// 1000 on, into out (32 bytes).
+// x truncated to a whole number, its digits grouped by three with commas
+// (1,234,567), into out (32 bytes).
 inline constexpr std::size_t kThousandsSize = 32;
 void FormatThousands(double x, char out[kThousandsSize]);
 // The limit sentences of type into buffer (kLimitTextSize bytes). 0 when
