@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cash/CashierMoney.h"
+#include "cash/FormatText.h"
 #include "cash/OrderTypes.h"
 #include "framework/link/Comm.h"
 #include "framework/link/Text.h"
@@ -130,6 +131,21 @@ int SubstituteMarkers(const char* chargeTemplate, const OrderLimits& limits, cha
   }
   out[used] = 0;
   return 1;
+}
+
+std::string ChargeTemplateTooLongText() {
+  std::string text;
+  for (int type = 0; type < kOrderTypeCount; ++type) {
+    const OrderTypeRow& row = gOrderTypes[type];
+    if (!row.chargeTemplate || std::strlen(row.chargeTemplate) <= kChargeTemplateMax) continue;
+    const bool deposit = type <= kOrderMoneyTransfer;
+    const double charge = deposit ? gOrderLimits[type].depositService : gOrderLimits[type].withdrawService;
+    if (!text.empty()) text += "\n\n";
+    text += FormatText("The service charge text of %s is too long to show on its page.\n", row.name);
+    text += charge == 0 ? std::string("It has no service charge.")
+                        : FormatText("Its service charge is $%.2f per %s.", charge, deposit ? "deposit" : "withdrawal");
+  }
+  return text;
 }
 
 int ComposeOrderTexts(int offline) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CComm;
 
@@ -69,9 +70,10 @@ int ParseOrderTypeInfo(CComm& comm);
 inline constexpr int kOrderTextsComposed = 1;
 inline constexpr int kLimitTextTooLong = 0;
 inline constexpr int kChargeTemplateTooLong = -1;  // its charge text left empty
-// The box a caller shows for kChargeTemplateTooLong.
-inline constexpr char kChargeTemplateTooLongText[] = "String to big";
-inline constexpr char kChargeTemplateTooLongCaption[] = "Error";
+// The box a caller shows for kChargeTemplateTooLong: for each type whose
+// charge text could not be composed, the charge it stands for, in money.
+inline constexpr char kChargeTemplateTooLongCaption[] = "Service charge";
+std::string ChargeTemplateTooLongText();
 
 // Rebuilds the limit and charge texts of all six types; offline the withdraw
 // types charge nothing. kOrderTextsComposed, or the failure: a too long

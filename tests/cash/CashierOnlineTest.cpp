@@ -28,6 +28,9 @@
 
 namespace {
 
+constexpr char kTooLongBox[] =
+    "The service charge text of Western Union Money Transfer is too long to show on its page.\nIts service charge is $10.00 per deposit.";
+
 using R = CashierRun;
 using plat::HWND;
 namespace headless = plat::headless;
@@ -126,7 +129,7 @@ TEST_F(CashierOnlineTest, ATooLongChargeTemplateShowsOneBoxAndTheMenuFollows) {
                [&] { gOrderTypes[kOrderMoneyTransfer].chargeTemplate = tooLong.c_str(); });
   int boxes = -1;
   session.When(R::InMenu, [&] {
-    boxes = R::Boxes(kChargeTemplateTooLongText, kChargeTemplateTooLongCaption);
+    boxes = R::Boxes(kTooLongBox, kChargeTemplateTooLongCaption);
     Close();
   });
   EXPECT_EQ(session.Run(0), 0);
