@@ -142,8 +142,9 @@ std::string ChargeTemplateTooLongText() {
     const double charge = deposit ? gOrderLimits[type].depositService : gOrderLimits[type].withdrawService;
     if (!text.empty()) text += "\n\n";
     text += FormatText("The service charge text of %s is too long to show on its page.\n", row.name);
+    const char* per = deposit ? "deposit" : "withdrawal";
     text += charge == 0 ? std::string("It has no service charge.")
-                        : FormatText("Its service charge is $%.2f per %s.", charge, deposit ? "deposit" : "withdrawal");
+                        : FormatText("Its service charge is $%.2f per %s.", charge, per);
   }
   return text;
 }

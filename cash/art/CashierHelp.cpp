@@ -185,8 +185,8 @@ std::string CashierHelpPage() {
     const OnlineOrderType* t = SeedType(seed, type);
     if (!t) continue;
     const bool deposit = type <= kOrderMoneyTransfer;
-    page += Row({Name(type) + (deposit ? " (deposit)" : " (withdrawal)"), Limit(deposit ? t->minDeposit : t->minWithdraw),
-                 Limit(deposit ? t->maxDeposit : t->maxWithdraw),
+    page += Row({Name(type) + (deposit ? " (deposit)" : " (withdrawal)"),
+                 Limit(deposit ? t->minDeposit : t->minWithdraw), Limit(deposit ? t->maxDeposit : t->maxWithdraw),
                  Limit(deposit ? t->depositService : t->withdrawService)});
   }
   page += "</table>\n";

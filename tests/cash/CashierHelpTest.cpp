@@ -13,13 +13,15 @@ bool Has(const std::string& page, const std::string& text) { return page.find(te
 
 TEST(CashierHelp, ExplainsEveryOrderTypeAndEveryFieldTheDialogsShow) {
   const std::string page = cash::art::CashierHelpPage();
-  for (const char* type : {"<td>Credit Card</td>", "<td>Bank Draft/Check</td>", "<td>Western Union Money Transfer</td>",
-                           "<td>Bank Draft</td>", "<td>Wire Transfer</td>", "<h3>Security Code</h3>"}) {
+  for (const char* type : {"<td>Credit Card</td>", "<td>Bank Draft/Check</td>",
+                           "<td>Western Union Money Transfer</td>", "<td>Bank Draft</td>", "<td>Wire Transfer</td>",
+                           "<h3>Security Code</h3>"}) {
     EXPECT_TRUE(Has(page, type)) << type;
   }
   for (const char* field : {"Enter deposit amount", "Credit Card Type", "Credit Card No.", "Date of Expiry",
                             "Start date (if available)", "Cardholder (name)", "Issue No. (if available)",
-                            "Name of Issuing Bank", "Telephone Number", "Enter Security Code", "SWIFT, ROUTING No. or ABA No.",
+                            "Name of Issuing Bank", "Telephone Number", "Enter Security Code",
+                            "SWIFT, ROUTING No. or ABA No.",
                             "<td>3. Account</td>", "<td>Name</td>", "Name and Address of your bank",
                             "Zip Code, City, State, Country", "Yes, send me a Security Code"}) {
     EXPECT_TRUE(Has(page, field)) << field;
@@ -52,7 +54,8 @@ TEST(CashierHelp, FiguresAreTheNewAccountsAndThePlayCap) {
   EXPECT_TRUE(Has(page, "<tr><td>Western Union Money Transfer (deposit)</td><td>$50.00</td><td>$1,000.00</td>"
                         "<td>$10.00</td></tr>"));
   EXPECT_TRUE(Has(page, "<tr><td>Bank Draft (withdrawal)</td><td>$50.00</td><td>$2,000.00</td><td>$15.00</td></tr>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Wire Transfer (withdrawal)</td><td>$200.00</td><td>$5,000.00</td><td>$25.00</td></tr>"));
+  EXPECT_TRUE(Has(page, "<tr><td>Wire Transfer (withdrawal)</td><td>$200.00</td><td>$5,000.00</td>"
+                        "<td>$25.00</td></tr>"));
   EXPECT_TRUE(Has(page, "at most $4,673,109.42"));
 }
 

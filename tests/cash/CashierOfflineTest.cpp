@@ -21,7 +21,8 @@
 namespace {
 
 constexpr char kTooLongBox[] =
-    "The service charge text of Western Union Money Transfer is too long to show on its page.\nIt has no service charge.";
+    "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+    "It has no service charge.";
 
 using R = CashierRun;
 namespace headless = plat::headless;

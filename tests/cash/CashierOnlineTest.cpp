@@ -29,7 +29,8 @@
 namespace {
 
 constexpr char kTooLongBox[] =
-    "The service charge text of Western Union Money Transfer is too long to show on its page.\nIts service charge is $10.00 per deposit.";
+    "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+    "Its service charge is $10.00 per deposit.";
 
 using R = CashierRun;
 using plat::HWND;
