@@ -1,9 +1,20 @@
-// The amount as the dialog's amount edits keep it: whole dollars.
+// The amount as the dialog's amount edits take it: whole US dollars in
+// digits only. Any other text is refused with a message saying so, never
+// turned into another amount, so that OK and Enter book the same sum.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-// Cuts text at its first comma and at its first point; an empty text
-// becomes "0" (size, the buffer's size, is at least 2). 1 when the text
-// changed.
-int CutAmountText(char* text, std::size_t size);
+inline constexpr char kAmountCaption[] = "Amount";
+inline constexpr std::size_t kAmountMessageSize = 256;
+
+struct AmountCheck {
+  int taken;                 // 1 the text is an amount; 0 refused
+  std::int64_t dollars;      // taken only
+  char message[kAmountMessageSize];  // refused only: what the field takes
+};
+
+// The text of an amount edit: digits only, above 0 and within what the
+// cashier reads as money.
+AmountCheck CheckAmountText(const char* text);

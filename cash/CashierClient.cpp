@@ -10,6 +10,7 @@
 #include "cash/OrderFormBox.h"
 #include "cash/OrderRequest.h"
 #include "cash/OrderTypes.h"
+#include "cash/RefusedOrder.h"
 #include "cash/TransactionDialog.h"
 #include "framework/link/Comm.h"
 #include "framework/shell/ShellGlobals.h"
@@ -155,6 +156,7 @@ int ReadOrderAnswer(CashierClientRecord* r, CComm& comm, int withdraw) {
   }
   comm.RewindReceived();
   if (!comm.IsAnswer("ok")) {
+    KeepRefusedOrder(gOrderForm, withdraw);
     r->state = kRefused;
     return 0;
   }

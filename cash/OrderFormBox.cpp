@@ -14,6 +14,6 @@ int ValidateOrderForm(plat::HWND dialog, const CashierClientRecord& record) {
 int ComposeOrderTextsShown(plat::HWND owner, int offline) {
   const int composed = ComposeOrderTexts(offline);
   if (composed == kChargeTemplateTooLong)
-    plat::MessageBox(owner, kChargeTemplateTooLongText, kChargeTemplateTooLongCaption, plat::MB_OK);
+    plat::MessageBox(owner, ChargeTemplateTooLongText().c_str(), kChargeTemplateTooLongCaption, plat::MB_OK);
   return composed;
 }

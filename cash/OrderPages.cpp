@@ -19,7 +19,7 @@ namespace {
 
 enum ControlRole : int {
   kEdit,          // typed by the player
-  kAmountEdit,    // kEdit whose text is cut to whole dollars
+  kAmountEdit,    // kEdit of the order's amount
   kCardEdit,      // the form's card on file, read-only with one or offline
   kSecurityEdit,  // read-only and empty offline
   kPinEdit,       // read-only: the PIN, "OFFLINE" offline
@@ -102,6 +102,9 @@ constexpr int kPageFontHeight = 11;
 HFONT gPageFont = nullptr;
 
 char* FieldOf(OrderForm* form, std::size_t offset) { return reinterpret_cast<char*>(form) + offset; }
+const char* FieldOf(const OrderForm* form, std::size_t offset) {
+  return reinterpret_cast<const char*>(form) + offset;
+}
 
 bool Offline() { return gCashierMode == kModeOffline; }
 
@@ -133,7 +136,7 @@ int CreateControl(HWND dialog, const OrderForm& form, const PageControl& c, cons
       MakeEdit(dialog, at, c, c.orderType == kOrderCreditCard ? "20" : "", false);
       return 1;
     case kCardEdit: {
-      const char* value = cardOnFile && !Offline() ? FieldOf(const_cast<OrderForm*>(&form), c.field) : "";
+      const char* value = cardOnFile && !Offline() ? FieldOf(&form, c.field) : "";
       MakeEdit(dialog, at, c, value, cardOnFile || Offline());
       return 1;
     }
@@ -233,11 +236,47 @@ void ClearPage(HWND dialog, const RECT& page, const RECT& text) {
 
 }  // namespace
 
-int IsAmountEdit(int orderType, int id) {
+int AmountEditOf(int orderType) {
   for (const PageControl& c : kPageControls) {
-    if (c.orderType == orderType && c.id == id) return c.role == kAmountEdit;
+    if (c.orderType == orderType && c.role == kAmountEdit) return c.id;
   }
   return 0;
+}
+
+void FillOrderPage(HWND dialog, const OrderForm& built, const OrderForm& typed) {
+  const bool cardFixed = built.cardOnFile || Offline();
+  for (const PageControl& c : kPageControls) {
+    if (c.orderType != built.orderType) continue;
+    switch (c.role) {
+      case kCardEdit:
+        if (cardFixed) break;
+        [[fallthrough]];
+      case kEdit:
+      case kAmountEdit:
+        SetDlgItemText(dialog, c.id, FieldOf(&typed, c.field));
+        break;
+      case kSecurityEdit:
+        if (!Offline()) SetDlgItemText(dialog, c.id, typed.securityCode);
+        break;
+      case kCardTypeBox:
+        if (cardFixed) break;
+        for (const CardTypeRow& card : gCardTypes) {
+          if (card.accepted && std::strcmp(card.protocolName, typed.cardType) == 0)
+            ComboBox_SetCurSel(GetDlgItem(dialog, c.id), card.listIndex);
+        }
+        break;
+      case kBankCodeEdit:
+        for (const BankCodeTarget& target : kBankCodeTargets) {
+          const char* code = FieldOf(&typed, target.field);
+          if (!code[0]) continue;
+          CheckRadioButton(dialog, kSwiftRadioId, kAbaRadioId, target.radioId);
+          SetDlgItemText(dialog, c.id, code);
+        }
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 RECT PageTextRect(const RECT& page) {

@@ -17,8 +17,13 @@ enum PageMode : int {
 // The text rectangle T of the page rectangle P.
 plat::RECT PageTextRect(const plat::RECT& page);
 
-// 1 when id is an amount edit of the order type's page.
-int IsAmountEdit(int orderType, int id);
+// The id of the order type's amount edit; 0 when its page takes no amount.
+int AmountEditOf(int orderType);
+
+// Puts the player's values of typed into the writable controls of the page
+// of built.orderType, which was made from built (card fields on file and
+// offline fields stay as made).
+void FillOrderPage(plat::HWND dialog, const OrderForm& built, const OrderForm& typed);
 
 // Acts on the page of form->orderType. 1, or 0 when the page cannot be made
 // (a card logo did not load).

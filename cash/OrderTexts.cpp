@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cash/CashierMoney.h"
+#include "cash/FormatText.h"
 #include "cash/OrderTypes.h"
 #include "framework/link/Comm.h"
 #include "framework/link/Text.h"
@@ -52,10 +53,16 @@ const char kOfflineWireCharge[] =
 
 void FormatThousands(double x, char out[kThousandsSize]) {
   const long whole = WholePart(x);
-  if (x >= 1000)
-    std::snprintf(out, kThousandsSize, "%ld,%03ld", whole / 1000, whole % 1000);
-  else
-    std::snprintf(out, kThousandsSize, "%ld", whole);
+  char digits[kThousandsSize];
+  std::snprintf(digits, sizeof digits, "%lu", static_cast<unsigned long>(whole < 0 ? -whole : whole));
+  const std::size_t count = std::strlen(digits);
+  std::size_t at = 0;
+  if (whole < 0) out[at++] = '-';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0) out[at++] = ',';
+    out[at++] = digits[i];
+  }
+  out[at] = 0;
 }
 
 int LimitText(char* buffer, const OrderLimits& limits, int type) {
@@ -124,6 +131,22 @@ int SubstituteMarkers(const char* chargeTemplate, const OrderLimits& limits, cha
   }
   out[used] = 0;
   return 1;
+}
+
+std::string ChargeTemplateTooLongText() {
+  std::string text;
+  for (int type = 0; type < kOrderTypeCount; ++type) {
+    const OrderTypeRow& row = gOrderTypes[type];
+    if (!row.chargeTemplate || std::strlen(row.chargeTemplate) <= kChargeTemplateMax) continue;
+    const bool deposit = type <= kOrderMoneyTransfer;
+    const double charge = deposit ? gOrderLimits[type].depositService : gOrderLimits[type].withdrawService;
+    if (!text.empty()) text += "\n\n";
+    text += FormatText("The service charge text of %s is too long to show on its page.\n", row.name);
+    const char* per = deposit ? "deposit" : "withdrawal";
+    text += charge == 0 ? std::string("It has no service charge.")
+                        : FormatText("Its service charge is $%.2f per %s.", charge, per);
+  }
+  return text;
 }
 
 int ComposeOrderTexts(int offline) {

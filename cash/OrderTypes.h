@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CComm;
 
@@ -69,17 +70,18 @@ int ParseOrderTypeInfo(CComm& comm);
 inline constexpr int kOrderTextsComposed = 1;
 inline constexpr int kLimitTextTooLong = 0;
 inline constexpr int kChargeTemplateTooLong = -1;  // its charge text left empty
-// The box a caller shows for kChargeTemplateTooLong.
-inline constexpr char kChargeTemplateTooLongText[] = "String to big";
-inline constexpr char kChargeTemplateTooLongCaption[] = "Error";
+// The box a caller shows for kChargeTemplateTooLong: for each type whose
+// charge text could not be composed, the charge it stands for, in money.
+inline constexpr char kChargeTemplateTooLongCaption[] = "Service charge";
+std::string ChargeTemplateTooLongText();
 
 // Rebuilds the limit and charge texts of all six types; offline the withdraw
 // types charge nothing. kOrderTextsComposed, or the failure: a too long
 // charge template before a limit text that does not fit.
 int ComposeOrderTexts(int offline);
 
-// "%ld" of x truncated, or "%ld,%03ld" of its thousands and the rest from
-// 1000 on, into out (32 bytes).
+// x truncated to a whole number, its digits grouped by three with commas
+// (1,234,567), into out (32 bytes).
 inline constexpr std::size_t kThousandsSize = 32;
 void FormatThousands(double x, char out[kThousandsSize]);
 // The limit sentences of type into buffer (kLimitTextSize bytes). 0 when

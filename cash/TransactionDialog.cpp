@@ -1,5 +1,6 @@
 #include "cash/TransactionDialog.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "cash/OrderPageText.h"
 #include "cash/OrderPages.h"
 #include "cash/OrderTypes.h"
+#include "cash/RefusedOrder.h"
 #include "cash/TransactionLayout.h"
 #include "framework/shell/HelpPage.h"
 #include "framework/shell/ShellGlobals.h"
@@ -29,7 +31,6 @@ constexpr int kWithdrawTabs[] = {kOrderSecurityCode, kOrderBankDraftWithdraw, kO
 
 constexpr char kHelpPage[] = "trans.htm";
 constexpr double kOfflineSecurityLimit = 500;
-constexpr int kAmountSize = 21;
 
 constexpr char kCodeRequestText[] =
     "IMPORTANT!\n\nBy requesting a new security code your old security code will immediately\n"
@@ -123,12 +124,20 @@ INT_PTR OpenDialog(HWND dialog, LPARAM lParam) {
   const int* tabs = deposit ? kDepositTabs : kWithdrawTabs;
   const int count = deposit ? static_cast<int>(std::size(kDepositTabs)) : static_cast<int>(std::size(kWithdrawTabs));
   for (int i = 0; i < count; ++i) TabCtrl_InsertItem(tab, i, gOrderTypes[tabs[i]].name);
-  TabCtrl_SetCurSel(tab, 0);
-  gOrderForm.orderType = tabs[0];
+  // A refused order comes back on its own page with what the player typed.
+  OrderForm typed{};
+  const int refused = TakeRefusedOrder(deposit ? 0 : 1, &typed);
+  int first = 0;
+  for (int i = 0; refused && i < count; ++i) {
+    if (tabs[i] == typed.orderType) first = i;
+  }
+  TabCtrl_SetCurSel(tab, first);
+  gOrderForm.orderType = tabs[first];
   TabCtrl_GetDisplayRect(tab, &gRun.page);
   MapWindowRect(tab, dialog, &gRun.page);
   gRun.tabProc = SubclassWindow(tab, TabPaintProc);
   BuildPage(dialog);
+  if (refused && typed.orderType == gOrderForm.orderType) FillOrderPage(dialog, gOrderForm, typed);
   return TRUE;
 }
 
@@ -148,12 +157,6 @@ void ChangeTab(HWND dialog, int code) {
   BuildPage(dialog);
 }
 
-void CutAmountEdit(HWND dialog, int id) {
-  char text[kAmountSize];
-  GetDlgItemText(dialog, id, text, sizeof text);
-  if (CutAmountText(text, sizeof text)) SetDlgItemText(dialog, id, text);
-}
-
 void ToggleCodeRequest(HWND dialog) {
   // The click has already checked the box; it stays checked only on OK.
   if (IsDlgButtonChecked(dialog, kRequestCodeId) != BST_CHECKED) return;
@@ -164,14 +167,22 @@ void ToggleCodeRequest(HWND dialog) {
 void Confirm(HWND dialog) {
   gOrderForm.orderType = TabToOrderType(dialog);
   BuildOrderPage(dialog, &gOrderForm, kPageRead, gRun.page, gRun.record);
-  double amount = 0;
-  if (!ReadNumber(gOrderForm.amount, &amount) || amount == 0) {
+  const int amountEdit = AmountEditOf(gOrderForm.orderType);
+  if (!amountEdit) {  // an instruction or security-code page: nothing to send
     CloseDialog(dialog, 0);
     return;
   }
+  // OK and Enter both come here with the text as typed: an amount that is
+  // not whole dollars is refused, never read as some other sum.
+  const AmountCheck amount = CheckAmountText(gOrderForm.amount);
+  if (!amount.taken) {
+    MessageBox(dialog, amount.message, kAmountCaption, MB_OK | MB_ICONEXCLAMATION);
+    SetFocus(GetDlgItem(dialog, amountEdit));
+    return;
+  }
+  std::snprintf(gOrderForm.amount, sizeof gOrderForm.amount, "%lld", static_cast<long long>(amount.dollars));
   if (gCashierMode == kModeOffline) {
-    const unsigned char first = static_cast<unsigned char>(gOrderForm.amount[0]);
-    CloseDialog(dialog, first >= '0' && first <= '9' ? 1 : 0);
+    CloseDialog(dialog, 1);
     return;
   }
   const int checked = ValidateOrderForm(dialog, *gRun.record);
@@ -223,10 +234,6 @@ INT_PTR Command(HWND dialog, WPARAM wParam) {
       if (code == BN_CLICKED && gOrderForm.orderType == kOrderSecurityCode) ToggleCodeRequest(dialog);
       return TRUE;
     default:
-      if (code == EN_KILLFOCUS && IsAmountEdit(gOrderForm.orderType, id)) {
-        CutAmountEdit(dialog, id);
-        return TRUE;
-      }
       return FALSE;
   }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/game/ProtocolNames.h"
+#include "mainclient/CardCheck.h"
 #include "framework/link/KeyValueList.h"
 #include "framework/link/Text.h"
 #include "framework/link/Cents.h"
@@ -18,7 +19,6 @@ constexpr const char* kRequests[] = {"GETUSER",  "GETVALIDCARDS", "GETACCOUNTINF
                                      "GETCREDITCARDINFO", "DEPOSIT", "WITHDRAW", "REQUESTSECURITYCODE",
                                      "GETORDERLOG", "ENDMODULE"};
 constexpr std::int64_t kDay = 24 * 60 * 60;
-constexpr std::size_t kMaxCardNumber = 30;
 constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 std::string Money(std::int64_t cents) {
@@ -70,14 +70,6 @@ const OnlineOrderType* FindType(const OnlineAccount& account, const char* protoc
     if (StrICmp(t.protocolId.c_str(), protocolId) == 0) return &t;
   }
   return nullptr;
-}
-
-int IsDigits(const std::string& text) {
-  if (text.empty() || text.size() > kMaxCardNumber) return 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-  }
-  return 1;
 }
 
 // The amount as the cashier reads it, in cents; 0 when it is no sum above 0.
@@ -178,7 +170,8 @@ std::string Deposit(CAccountStore& store, const CKeyValueList& request, std::int
     bool accepted = false;
     for (const std::string& t : a.cardTypes) accepted = accepted || StrICmp(t.c_str(), card.cardType.c_str()) == 0;
     if (!accepted) return Refuse(kCommand, kRefuseCardType);
-    if (!IsDigits(card.number)) return Refuse(kCommand, kRefuseCardNumber);
+    const std::string why = CardRefusal(card, now);
+    if (!why.empty()) return Refuse(kCommand, why);
   }
   if (amount > CurrentSecurityLimit(a) && a.securityCode != Value(request, "securitycode")) {
     return Refuse(kCommand, kRefuseSecurityCode);

@@ -28,7 +28,6 @@ inline constexpr char kRefuse30Days[] = "This order would pass the limit of $%s 
 inline constexpr char kRefuse24HourSum[] = "This deposit would pass the card limit of $%s per 24 hours.";
 inline constexpr char kRefuse24HourCount[] = "No more than %s card deposits are taken per 24 hours.";
 inline constexpr char kRefuseCardType[] = "This card type is not accepted.";
-inline constexpr char kRefuseCardNumber[] = "The card number must hold digits only.";
 inline constexpr char kRefuseSecurityCode[] = "The security code is missing or wrong.";
 inline constexpr char kRefuseBalance[] = "You don't have enough money on your account to withdraw that much.";
 inline constexpr char kRefuseStore[] = "The account could not be written; nothing was booked.";

@@ -11,6 +11,7 @@
 #include "cash/CashierFiles.h"
 #include "cash/CashierLayout.h"
 #include "cash/art/CashierDialogArt.h"
+#include "cash/art/CashierHelp.h"
 
 namespace cash::art {
 
@@ -133,13 +134,6 @@ std::vector<SheetItem> BuildItems() {
 
 constexpr SoundRecipe kSounds[] = {{kButtonSound, SoundKind::kClick, 1300, 0, 50}};
 
-std::string HelpPage() {
-  return "<html><head><title>Cashier</title></head><body><h1>Cashier</h1>"
-         "<p>Choose Deposit or Withdraw and press Continue. Online, deposits are taken by credit card and "
-         "withdrawals are sent by bank draft or wire transfer; View log lists your past orders. Offline, "
-         "the amounts only change your play-for-fun balance.</p></body></html>\n";
-}
-
 [[maybe_unused]] const int kRegistered = RegisterSheet(CashierSheet);
 
 }  // namespace
@@ -147,7 +141,7 @@ std::string HelpPage() {
 const Sheet& CashierSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           nullptr,  {},            kSounds,        kHelpPage, HelpPage, WriteCashierDialogArt};
+                           nullptr,  {},            kSounds,        kHelpPage, CashierHelpPage, WriteCashierDialogArt};
   return sheet;
 }
 

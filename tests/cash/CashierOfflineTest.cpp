@@ -20,6 +20,10 @@
 
 namespace {
 
+constexpr char kTooLongBox[] =
+    "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+    "It has no service charge.";
+
 using R = CashierRun;
 namespace headless = plat::headless;
 
@@ -166,7 +170,7 @@ TEST(CashierOffline, ATooLongChargeTemplateShowsOneBoxAndTheCashierGoesOn) {
   });
   int boxesAtMenu = -1;
   run.When(R::InMenu, [&] {
-    boxesAtMenu = R::Boxes(kChargeTemplateTooLongText, kChargeTemplateTooLongCaption);
+    boxesAtMenu = R::Boxes(kTooLongBox, kChargeTemplateTooLongCaption);
     R::ClickButton(cash::kButtonConfirm);
   });
   run.When([] { return R::InState(cash::kWaitAcknowledge); }, [] { R::ClickButton(cash::kButtonAcknowledge); });
@@ -174,7 +178,7 @@ TEST(CashierOffline, ATooLongChargeTemplateShowsOneBoxAndTheCashierGoesOn) {
   EXPECT_EQ(run.Run(), 0);
   ResetOrderTypes();
   EXPECT_EQ(boxesAtMenu, 1);
-  EXPECT_EQ(R::Boxes(kChargeTemplateTooLongText, kChargeTemplateTooLongCaption), 1);
+  EXPECT_EQ(R::Boxes(kTooLongBox, kChargeTemplateTooLongCaption), 1);
   EXPECT_EQ(ClientCommands(run.packets), Commands({"GETCREDITCARDINFO", "DEPOSIT", "GETACCOUNTINFO", "ENDMODULE"}));
   EXPECT_EQ(gPlayerRecord.GetMoney(), 1250.0);
 }

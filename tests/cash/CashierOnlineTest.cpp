@@ -28,6 +28,10 @@
 
 namespace {
 
+constexpr char kTooLongBox[] =
+    "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+    "Its service charge is $10.00 per deposit.";
+
 using R = CashierRun;
 using plat::HWND;
 namespace headless = plat::headless;
@@ -126,7 +130,7 @@ TEST_F(CashierOnlineTest, ATooLongChargeTemplateShowsOneBoxAndTheMenuFollows) {
                [&] { gOrderTypes[kOrderMoneyTransfer].chargeTemplate = tooLong.c_str(); });
   int boxes = -1;
   session.When(R::InMenu, [&] {
-    boxes = R::Boxes(kChargeTemplateTooLongText, kChargeTemplateTooLongCaption);
+    boxes = R::Boxes(kTooLongBox, kChargeTemplateTooLongCaption);
     Close();
   });
   EXPECT_EQ(session.Run(0), 0);
@@ -187,6 +191,50 @@ TEST_F(CashierOnlineTest, ARefusedDepositShowsInfoAndReturnsWithoutTheFigures) {
             Commands({"GETCREDITCARDINFO", "DEPOSIT", "ENDMODULE"}));
   EXPECT_EQ(balance, 1000.0);
   EXPECT_TRUE(infoShown);
+}
+
+// The main client refuses an expired card (the calendar stands at January
+// 2024): the INFO box, and the next deposit dialog comes back with all that
+// was typed; the expiry date mended, the same order books.
+TEST_F(CashierOnlineTest, ARefusedCardComesBackInTheNextDialogAndBooksOnceMended) {
+  session.When(R::InMenu, [] {
+    Dialogs([](HWND dialog) {
+      headless::TypeText(dialog, kCardNumberId, "4111111111111111");
+      headless::TypeText(dialog, kExpiryDateId, "1223");
+      headless::TypeText(dialog, kCardholderId, "Ada Player");
+      headless::TypeText(dialog, kBankPhoneId, "555-0100");
+      headless::TypeText(dialog, kCardAmountId, "100");
+      headless::ClickControl(dialog, plat::IDOK);
+    });
+    R::ClickButton(cash::kButtonConfirm);
+  });
+  std::size_t ordersAtRefusal = 99;
+  session.When([] { return R::InState(cash::kInfoAcknowledge); }, [&] {
+    ordersAtRefusal = CMainClientSession::MainClient()->OnlineFigures().orders.size();
+    R::ClickButton(cash::kButtonAcknowledge);
+  });
+  std::vector<std::string> shown;
+  Deposit([&](HWND dialog) {
+    for (int id : {kCardAmountId, kCardNumberId, kExpiryDateId, kCardholderId, kBankPhoneId}) {
+      char text[64];
+      plat::GetDlgItemText(dialog, id, text, sizeof text);
+      shown.push_back(text);
+    }
+    headless::TypeText(dialog, kExpiryDateId, "1229");
+    headless::ClickControl(dialog, plat::IDOK);
+  });
+  double balance = -1;
+  session.When(R::InMenu, [&] {
+    balance = R::Record()->accountSum;
+    Close();
+  });
+  EXPECT_EQ(session.Run(0), 0);
+  EXPECT_EQ(ordersAtRefusal, 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"100", "4111111111111111", "1223", "Ada Player", "555-0100"}));
+  const std::string* second = SentPacket("DEPOSIT", 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->find("&expdate=1229&"), std::string::npos) << *second;
+  EXPECT_EQ(balance, 1100.0);
 }
 
 // $250 by wire transfer with the account's code: $750 left.

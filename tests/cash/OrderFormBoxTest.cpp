@@ -47,11 +47,26 @@ TEST(ComposeOrderTextsShown, ATooLongChargeTemplateIsReportedInABoxAndTheOthersC
   gOrderTypes[kOrderMoneyTransfer].chargeTemplate = tooLong.c_str();
   EXPECT_EQ(ComposeOrderTextsShown(nullptr, 0), kChargeTemplateTooLong);
   ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
-  EXPECT_EQ(plat::headless::MessageBoxes()[0].text, "String to big");
-  EXPECT_EQ(plat::headless::MessageBoxes()[0].caption, "Error");
+  EXPECT_EQ(plat::headless::MessageBoxes()[0].text,
+            "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+            "It has no service charge.");
+  EXPECT_EQ(plat::headless::MessageBoxes()[0].caption, "Service charge");
   EXPECT_STREQ(gOrderTypes[kOrderMoneyTransfer].chargeText, "");
   EXPECT_STREQ(gOrderTypes[kOrderCreditCard].chargeText, "25");
   EXPECT_STREQ(gOrderTypes[kOrderCreditCard].limitText, "There are no minimum or maximum amounts.");
+
+  // Each type whose text is left out is named with its charge in money.
+  plat::headless::ClearMessageBoxes();
+  gOrderLimits[kOrderMoneyTransfer].depositService = 10;
+  gOrderLimits[kOrderWireTransfer].withdrawService = 12.5;
+  gOrderTypes[kOrderWireTransfer].chargeTemplate = tooLong.c_str();
+  EXPECT_EQ(ComposeOrderTextsShown(nullptr, 0), kChargeTemplateTooLong);
+  ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::headless::MessageBoxes()[0].text,
+            "The service charge text of Western Union Money Transfer is too long to show on its page.\n"
+            "Its service charge is $10.00 per deposit.\n\n"
+            "The service charge text of Wire Transfer is too long to show on its page.\n"
+            "Its service charge is $12.50 per withdrawal.");
   ResetOrderTypes();
 }
 

@@ -30,14 +30,19 @@ std::string Charge(const char* chargeTemplate, const OrderLimits& limits) {
   return out;
 }
 
-TEST(FormatThousands, OneSeparatorAtMost) {
+TEST(FormatThousands, EveryThreeDigitsGrouped) {
   EXPECT_EQ(Thousands(0), "0");
   EXPECT_EQ(Thousands(999.99), "999");
   EXPECT_EQ(Thousands(1000), "1,000");
   EXPECT_EQ(Thousands(5000), "5,000");
   EXPECT_EQ(Thousands(20500.7), "20,500");
-  EXPECT_EQ(Thousands(1234567), "1234,567");
+  EXPECT_EQ(Thousands(999999), "999,999");
+  EXPECT_EQ(Thousands(1234567), "1,234,567");
+  EXPECT_EQ(Thousands(100000000), "100,000,000");
   EXPECT_EQ(Thousands(-25), "-25");
+  EXPECT_EQ(Thousands(-1234567.9), "-1,234,567");
+  // The largest whole a limit is shown as, still within the buffer.
+  EXPECT_EQ(Thousands(1e300), "9,000,000,000,000,000");
 }
 
 TEST(LimitText, SentencesOfEachKind) {
@@ -46,7 +51,7 @@ TEST(LimitText, SentencesOfEachKind) {
             "The minimum amount is 20 USD. The maximum amount is 5,000 USD per 30 days.");
   EXPECT_EQ(Limits(20, 0, kOrderMoneyTransfer), "The minimum amount is 20 USD. No maximum amount is set.");
   EXPECT_EQ(Limits(0, 1234567, kOrderBankDraftDeposit),
-            "No minimum amount is set. The maximum amount is 1234,567 USD per 30 days.");
+            "No minimum amount is set. The maximum amount is 1,234,567 USD per 30 days.");
   EXPECT_EQ(Limits(50, 2000, kOrderWireTransfer),
             "The minimum amount is 50 USD. The maximum amount is 2,000 USD per 30 days. This does not "
             "include deposited money.");

@@ -12,6 +12,7 @@
 #include "cash/CashierResources.h"
 #include "cash/OrderForm.h"
 #include "cash/OrderTypes.h"
+#include "cash/RefusedOrder.h"
 #include "cash/TransactionDialog.h"
 #include "cash/TransactionLayout.h"
 #include "platform/include/plat/headless.h"
@@ -149,32 +150,171 @@ TEST_F(TransactionDialogTest, TheWirePageLimitsItsFieldsAndChecksSwift) {
   });
 }
 
-TEST_F(TransactionDialogTest, AnAmountLosingTheFocusIsCutToWholeDollars) {
+TEST_F(TransactionDialogTest, AnAmountKeepsWhatWasTypedWhenTheFocusLeaves) {
   Run(kDepositDialog, [&](HWND dialog) {
     Enter(dialog, kCardAmountId, "150.75");
-    EXPECT_EQ(Text(dialog, kCardAmountId), "150");
+    EXPECT_EQ(Text(dialog, kCardAmountId), "150.75");
     Enter(dialog, kCardAmountId, "1,000");
-    EXPECT_EQ(Text(dialog, kCardAmountId), "1");
+    EXPECT_EQ(Text(dialog, kCardAmountId), "1,000");
     Enter(dialog, kCardAmountId, "");
-    EXPECT_EQ(Text(dialog, kCardAmountId), "0");
+    EXPECT_EQ(Text(dialog, kCardAmountId), "");
   });
   Run(kWithdrawDialog, [&](HWND dialog) {
     headless::SelectTab(dialog, kTabControlId, 2);
     Enter(dialog, kWithdrawAmountId, "99.99");
-    EXPECT_EQ(Text(dialog, kWithdrawAmountId), "99");
+    EXPECT_EQ(Text(dialog, kWithdrawAmountId), "99.99");
   });
 }
 
-TEST_F(TransactionDialogTest, AnEmptyOrUnreadableAmountCancels) {
-  for (const char* amount : {"", "abc", "nan", "inf", "1e999"}) {
-    SCOPED_TRACE(amount);
-    const INT_PTR result = Run(kDepositDialog, [&](HWND dialog) {
-      headless::TypeText(dialog, kCardAmountId, amount);
-      headless::ClickControl(dialog, IDOK);
+// How the player confirms: a click on OK (the focus leaves the edit) or
+// Enter in the edit (it stays).
+enum class Confirmed { kByOk, kByEnter };
+
+void Confirm(HWND dialog, int amountId, Confirmed how) {
+  if (how == Confirmed::kByOk) {
+    headless::ClickControl(dialog, IDOK);
+  } else {
+    headless::FocusControl(dialog, amountId);
+    SendMessage(dialog, WM_KEYDOWN, VK_RETURN, 0);
+  }
+}
+
+// Any amount but whole dollars in digits is refused in a box that says what
+// the field takes, by OK and by Enter alike, online and offline; the dialog
+// stays open with everything typed, and whole dollars typed over it book.
+TEST_F(TransactionDialogTest, AnAmountThatIsNotWholeDollarsIsRefusedAndTheInputKept) {
+  record.securityLimit = 1e6;
+  const char* const refused[] = {"150.75", "1,000", "75.555", "abc", "-500", "", "nan", "inf", "1e999",
+                                 "0",      " 25",   "25 ",    "+5",  "$40", "1e3"};
+  for (const int mode : {kModeOnline, kModeOffline}) {
+    gCashierMode = mode;
+    for (const Confirmed how : {Confirmed::kByOk, Confirmed::kByEnter}) {
+      for (const char* amount : refused) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << " enter " << (how == Confirmed::kByEnter) << " amount \""
+                                        << amount << "\"");
+        headless::ClearMessageBoxes();
+        std::string kept, number;
+        const INT_PTR result = Run(kDepositDialog, [&](HWND dialog) {
+          if (mode == kModeOnline) {
+            headless::TypeText(dialog, kCardNumberId, "4111111111111111");
+            headless::TypeText(dialog, kExpiryDateId, "1229");
+            headless::TypeText(dialog, kCardholderId, "Ada Player");
+          }
+          headless::TypeText(dialog, kCardAmountId, amount);
+          Confirm(dialog, kCardAmountId, how);
+          kept = Text(dialog, kCardAmountId);
+          number = Text(dialog, kCardNumberId);
+          headless::TypeText(dialog, kCardAmountId, "0150");
+          Confirm(dialog, kCardAmountId, how);
+        });
+        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+        const headless::MessageBoxRecord& box = headless::MessageBoxes()[0];
+        EXPECT_EQ(box.caption, "Amount");
+        EXPECT_NE(box.text.find("The amount field takes whole US dollars in digits only, for example 150 or 1000"),
+                  std::string::npos)
+            << box.text;
+        if (*amount) {
+          EXPECT_EQ(box.text.rfind(std::string("\"") + amount + "\"", 0), 0u) << box.text;
+        }
+        EXPECT_EQ(kept, amount);
+        EXPECT_EQ(number, mode == kModeOnline ? "4111111111111111" : "");
+        EXPECT_EQ(result, 1);
+        EXPECT_STREQ(gOrderForm.amount, "150");
+      }
+    }
+  }
+}
+
+// The same text books the same amount however it is confirmed.
+TEST_F(TransactionDialogTest, OkAndEnterBookTheSameAmount) {
+  record.securityLimit = 1e6;
+  for (const Confirmed how : {Confirmed::kByOk, Confirmed::kByEnter}) {
+    const INT_PTR result = Run(kWithdrawDialog, [&](HWND dialog) {
+      headless::SelectTab(dialog, kTabControlId, 1);
+      headless::TypeText(dialog, kWithdrawAmountId, "10");
+      Confirm(dialog, kWithdrawAmountId, how);
     });
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(gOrderForm.amount, "10");
   }
   EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+// The pages without an amount send nothing and say nothing about amounts.
+TEST_F(TransactionDialogTest, APageWithoutAnAmountClosesWithNothingToSend) {
+  for (int tab : {1, 2, 3}) {
+    CopyField(gOrderForm.amount, "abc");
+    const INT_PTR result = Run(kDepositDialog, [&](HWND dialog) {
+      headless::SelectTab(dialog, kTabControlId, tab);
+      headless::ClickControl(dialog, IDOK);
+    });
+    EXPECT_EQ(result, 0) << tab;
+  }
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+// An order the server refused comes back on its own page, once, in the
+// dialog of its kind, with what the player typed.
+TEST_F(TransactionDialogTest, ARefusedOrderComesBackOnItsPageWhenTheDialogNextOpens) {
+  OrderForm wire{};
+  wire.orderType = kOrderWireTransfer;
+  CopyField(wire.amount, "250");
+  CopyField(wire.routing, "021000021");
+  CopyField(wire.accountNo, "12345678");
+  CopyField(wire.accountName, "Ada Player");
+  CopyField(wire.bankName, "First Bank");
+  CopyField(wire.bankAddress1, "Main Street 1");
+  CopyField(wire.bankTown, "Brookfield");
+  CopyField(wire.bankCountry, "Freeland");
+  CopyField(wire.securityCode, "WRONG12");
+  KeepRefusedOrder(wire, 1);
+  Run(kDepositDialog, [&](HWND dialog) { EXPECT_EQ(Text(dialog, kCardAmountId), "20"); });
+  const INT_PTR result = Run(kWithdrawDialog, [&](HWND dialog) {
+    EXPECT_EQ(TabToOrderType(dialog), kOrderWireTransfer);
+    EXPECT_EQ(Text(dialog, kWithdrawAmountId), "250");
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kRoutingRadioId), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kSwiftRadioId), BST_UNCHECKED);
+    EXPECT_EQ(Text(dialog, kBankCodeId), "021000021");
+    EXPECT_EQ(Text(dialog, kAccountNoId), "12345678");
+    EXPECT_EQ(Text(dialog, kBankCountryId), "Freeland");
+    EXPECT_EQ(Text(dialog, kSecurityCodeId), "WRONG12");
+    headless::TypeText(dialog, kSecurityCodeId, "K7Q2M9X");
+    headless::ClickControl(dialog, IDOK);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(gOrderForm.routing, "021000021");
+  EXPECT_STREQ(gOrderForm.bankTown, "Brookfield");
+  Run(kWithdrawDialog, [&](HWND dialog) { EXPECT_EQ(TabToOrderType(dialog), kOrderSecurityCode); });
+
+  OrderForm card{};
+  card.orderType = kOrderCreditCard;
+  CopyField(card.amount, "600");
+  CopyField(card.cardType, "MasterCard");
+  CopyField(card.cardNumber, "5500000000000004");
+  CopyField(card.expiryDate, "1329");
+  CopyField(card.cardholder, "Ada Player");
+  CopyField(card.bankPhone, "555-0100");
+  KeepRefusedOrder(card, 0);
+  record.securityLimit = 1000;
+  Run(kDepositDialog, [&](HWND dialog) {
+    EXPECT_EQ(Text(dialog, kCardAmountId), "600");
+    EXPECT_EQ(Text(dialog, kCardNumberId), "5500000000000004");
+    EXPECT_EQ(Text(dialog, kExpiryDateId), "1329");
+    EXPECT_EQ(Text(dialog, kBankPhoneId), "555-0100");
+    headless::ClickControl(dialog, IDOK);
+  });
+  EXPECT_STREQ(gOrderForm.cardType, "MasterCard");
+  EXPECT_STREQ(gOrderForm.amount, "600");
+  // A card on file by now keeps its own fields; the amount still comes back.
+  KeepRefusedOrder(card, 0);
+  gOrderForm.cardOnFile = 1;
+  CopyField(gOrderForm.cardType, "VISA");
+  CopyField(gOrderForm.cardNumber, "************1111");
+  Run(kDepositDialog, [&](HWND dialog) {
+    EXPECT_EQ(Text(dialog, kCardAmountId), "600");
+    EXPECT_EQ(Text(dialog, kCardNumberId), "************1111");
+    EXPECT_EQ(Text(dialog, kCardTypeId), "VISA");
+  });
 }
 
 TEST_F(TransactionDialogTest, OfflineAWithdrawalStartingWithADigitConfirmsUnchecked) {
@@ -195,6 +335,8 @@ TEST_F(TransactionDialogTest, OfflineAWithdrawalStartingWithADigitConfirmsUnchec
     headless::ClickControl(dialog, IDOK);
   });
   EXPECT_EQ(blank, 0);
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].caption, "Amount");
 }
 
 TEST_F(TransactionDialogTest, OnlineARefusedFormShowsItsBoxAndStaysOpen) {

@@ -239,7 +239,7 @@ TEST_F(AccountStoreTest, ABookingThatCannotBeWrittenChangesNothing) {
 TEST_F(AccountStoreTest, ACashierOrderThatCannotBeWrittenIsRefusedAndChangesNothing) {
   CAccountStore store;
   ASSERT_EQ(store.Open(Store(), ""), 0);
-  const char* request = "command=DEPOSIT&type=creditcard&amount=40&cardtype=VISA&number=4111111111111111";
+  const char* request = "command=DEPOSIT&type=creditcard&amount=40&cardtype=VISA&number=4111111111111111&expdate=1299&name=Ann+Player";
   {
     CNoFileWrites full;
     EXPECT_EQ(TagsOf(AnswerCashierRequest(store, request, 0, 0)),

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "mainclient/CardCheck.h"
 #include "mainclient/CashierDesk.h"
 #include "framework/link/Cents.h"
 #include "tests/mainclient/CashierTags.h"
@@ -140,7 +141,7 @@ TEST_F(CashierDeskTest, EveryRefusalLeavesBalanceAndOrdersAsTheyWere) {
       {{"command", "DEPOSIT"}, {"type", "creditcard"}, {"amount", "100"}, {"securitycode", kSeedCode},
        {"cardtype", "JCB"}, {"number", "3530111333300000"}},
       {{"command", "DEPOSIT"}, {"type", "creditcard"}, {"amount", "100"}, {"securitycode", kSeedCode},
-       {"cardtype", "VISA"}, {"number", "4111 1111 1111 1111"}},
+       {"cardtype", "VISA"}, {"number", "4111 1111 1111 1111"}, {"expdate", "1228"}, {"name", "Ann Player"}},
       {{"command", "DEPOSIT"}, {"type", "creditcard"}, {"amount", "100"}, {"securitycode", kSeedCode},
        {"cardtype", "VISA"}, {"number", ""}},
       Deposit("19.99", kSeedCode),
@@ -170,6 +171,48 @@ TEST_F(CashierDeskTest, EveryRefusalLeavesBalanceAndOrdersAsTheyWere) {
   store.Close();
   ASSERT_EQ(store.Open(folder.Path() + "/account.db", ""), 0);
   EXPECT_EQ(AnswerCashierRequest(store, "command=GETORDERLOG", kNow, 1), before);
+}
+
+// A new card is checked as the cashier's form checks it and as a card
+// service would: each refusal names its reason and books nothing; a card
+// valid through this month is taken.
+TEST_F(CashierDeskTest, ACardNoCardServiceTakesIsRefusedWithItsReason) {
+  auto with = [](const char* tag, const char* value) {
+    TagList r = Deposit("100", kSeedCode);
+    for (auto& [name, v] : r) {
+      if (name == tag) v = value;
+    }
+    return r;
+  };
+  const std::pair<TagList, std::string> refused[] = {
+      {with("expdate", ""), kRefuseExpiryFormat},
+      {with("expdate", "122"), kRefuseExpiryFormat},
+      {with("expdate", "12/9"), kRefuseExpiryFormat},
+      {with("expdate", "1327"), kRefuseExpiryMonth},
+      {with("expdate", "0028"), kRefuseExpiryMonth},
+      {with("expdate", "1226"), "This card expired at the end of 12/26."},  // a month before kNow's
+      {with("startdate", "0227"), "This card is not valid before 02/27."},
+      {with("startdate", "1325"), kRefuseStartDate},
+      {with("name", "Al"), kRefuseCardholder},
+      {with("number", "411111111"), kRefuseCardNumberShort},
+      {with("number", "4111 1111 1111"), kRefuseCardDigits},
+      {with("number", "5500000000000004"), kRefuseCardTypeDigit},  // a MasterCard number as VISA
+      {with("number", "4111111111111112"), kRefuseCheckDigit},
+  };
+  for (const auto& [request, why] : refused) {
+    const TagList a = Ask(request);
+    EXPECT_EQ(TagValue(a, "answer"), "fail") << RequestText(request);
+    EXPECT_EQ(TagValue(a, "errormsg"), why) << RequestText(request);
+  }
+  EXPECT_EQ(store.Online().balance, 100000);
+  EXPECT_TRUE(store.Online().orders.empty());
+  EXPECT_FALSE(store.Online().hasCard);
+  TagList lastMonth = with("expdate", "0127");
+  for (auto& [name, v] : lastMonth) {
+    if (name == "startdate") v = "0127";
+  }
+  EXPECT_EQ(Placed(lastMonth), "1");
+  EXPECT_TRUE(store.Online().hasCard);
 }
 
 TEST_F(CashierDeskTest, LimitsPassAtTheirEdgeAndRefuseACentOver) {

@@ -37,7 +37,7 @@ constexpr std::int64_t kNow = 1'800'000'000;
                        {"type", withdraw ? "bankdraft" : "creditcard"},
                        {"amount", amount},
                        {"securitycode", a.securityCode}};
-    if (!a.hasCard) request.insert(request.end(), {{"cardtype", "VISA"}, {"number", "4111111111111111"}});
+    if (!a.hasCard) request.insert(request.end(), {{"cardtype", "VISA"}, {"number", "4111111111111111"}, {"expdate", "1299"}, {"name", "Ann Player"}});
     const TagList answer = TagsOf(AnswerCashierRequest(store, RequestText(request).c_str(), kNow, 0));
     if (TagValue(answer, "answer") != "ok") _exit(3);
     char line[64];

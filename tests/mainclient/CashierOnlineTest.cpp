@@ -82,7 +82,9 @@ TEST_F(MainClientTest, OnlineAnAnswerWaitsForTheClientEndAndIsMadeOnce) {
                                      {"type", "creditcard"},
                                      {"amount", "25"},
                                      {"cardtype", "MasterCard"},
-                                     {"number", "5500000000000004"}}),
+                                     {"number", "5500000000000004"},
+                                     {"expdate", "1299"},
+                                     {"name", "Ann Player"}}),
             1);
   for (int i = 0; i < 3; ++i) Pump(mainClient);
   EXPECT_EQ(TagValue(TagsOf(P::Take(cashier.client)), "command"), "GETUSER");

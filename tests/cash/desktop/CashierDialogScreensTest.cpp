@@ -1,17 +1,21 @@
 // The person check of the cashier's dialogs: every page of both dialogs,
 // online and offline, the deposit confirmation and the account log shown on
-// the desktop and saved as screenshots for a person to look at.
+// the desktop and saved as screenshots for a person to look at. And the
+// amount edit under real keys and clicks: Enter and OK treat it alike.
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "cash/AccountLogDialog.h"
 #include "cash/CashierClientRecord.h"
@@ -26,6 +30,7 @@
 #include "platform/desktop/WindowTable.h"
 #include "platform/include/plat/plat.h"
 #include "tests/platform/contract/Pump.h"
+#include "tests/platform/contract/RealInput.h"
 #include "tests/support/CaptureTransport.h"
 #include "tests/support/TempFolder.h"
 
@@ -126,6 +131,101 @@ int gTab = 0;
 INT_PTR TabProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   const INT_PTR result = TransactionDlgProc(dialog, msg, wParam, lParam);
   if (msg == WM_INITDIALOG && gTab > 0) SelectTab(dialog, gTab);
+  return result;
+}
+
+// The amount dialog under real input. A refusal box runs its own loop, so a
+// watcher outside the program waits for it, answers it with a real Enter and
+// notes it in the boxes file, one line a box.
+constexpr UINT kPlay = WM_USER + 301;
+constexpr DWORD kInputWait = 20000;  // real input through a loaded X server
+std::string gBoxesFile;
+
+std::string AmountText(HWND dialog) {
+  char text[64];
+  GetDlgItemText(dialog, kCardAmountId, text, sizeof text);
+  return text;
+}
+
+int BoxesAnswered() {
+  std::FILE* f = std::fopen(gBoxesFile.c_str(), "r");
+  if (!f) return 0;
+  int lines = 0;
+  for (int c; (c = std::fgetc(f)) != EOF;) lines += c == '\n';
+  std::fclose(f);
+  return lines;
+}
+
+void AnswerTheNextBox() {
+  // Activated through a window manager, or given the focus without one.
+  const std::string script = gBoxesFile + ".sh";
+  std::FILE* f = std::fopen(script.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fprintf(f,
+               "id=$(timeout --foreground 60 xdotool search --sync --onlyvisible --name '^Amount$' | head -1) "
+               "|| exit 1\n"
+               "xdotool windowactivate --sync \"$id\" || xdotool windowfocus --sync \"$id\" || exit 1\n"
+               "xdotool key Return && echo box >> '%s'\n",
+               gBoxesFile.c_str());
+  std::fclose(f);
+  // In a session of its own, so that the test can end it with its children.
+  const std::string pids = gBoxesFile + ".pids";
+  ASSERT_EQ(std::system(("setsid sh '" + script + "' >/dev/null 2>&1 & echo $! >> '" + pids + "'").c_str()), 0);
+}
+
+// Ends the watchers still waiting: a box that never came must not leave one
+// behind to answer another test's box.
+void EndWatchers() {
+  std::FILE* f = std::fopen((gBoxesFile + ".pids").c_str(), "r");
+  if (!f) return;
+  for (long pid = 0; std::fscanf(f, "%ld", &pid) == 1;) {
+    if (pid > 1) kill(static_cast<pid_t>(-pid), SIGTERM);
+  }
+  std::fclose(f);
+}
+
+void PointAt(HWND control, const char* then) {
+  RECT r;
+  GetWindowRect(control, &r);
+  contract::Xdotool("mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                    std::to_string((r.top + r.bottom) / 2) + " " + then);
+}
+
+// Clicks into the amount edit, empties it and types text with real keys.
+bool TypeAmount(HWND dialog, const char* text) {
+  PointAt(GetDlgItem(dialog, kCardAmountId), "click 1");
+  SetDlgItemText(dialog, kCardAmountId, "");
+  contract::Xdotool(std::string("type -- '") + text + "'");
+  return contract::PumpUntil([&] { return AmountText(dialog) == text; }, kInputWait);
+}
+
+bool Refused(HWND dialog, int boxes) {
+  return contract::PumpUntil([&] { return BoxesAnswered() == boxes && IsWindowEnabled(dialog); }, kInputWait);
+}
+
+void PlayAmounts(HWND dialog) {
+  ASSERT_TRUE(TypeAmount(dialog, "150.75"));
+  AnswerTheNextBox();
+  contract::Xdotool("key Return");
+  ASSERT_TRUE(Refused(dialog, 1));
+  EXPECT_EQ(AmountText(dialog), "150.75");
+  ASSERT_TRUE(TypeAmount(dialog, "1,000"));
+  AnswerTheNextBox();
+  PointAt(GetDlgItem(dialog, IDOK), "click 1");
+  ASSERT_TRUE(Refused(dialog, 2));
+  EXPECT_EQ(AmountText(dialog), "1,000");
+  ASSERT_TRUE(TypeAmount(dialog, "150"));
+  contract::Xdotool("key Return");  // books: the dialog ends
+}
+
+INT_PTR AmountKeysProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == kPlay) {
+    PlayAmounts(dialog);
+    if (BoxesAnswered() < 2) EndDialog(dialog, -2);
+    return TRUE;
+  }
+  const INT_PTR result = TransactionDlgProc(dialog, msg, wParam, lParam);
+  if (msg == WM_INITDIALOG) PostMessage(dialog, kPlay, 0, 0);
   return result;
 }
 
@@ -234,6 +334,23 @@ TEST_F(CashierDialogScreens, TheSecurityCodeIsTypedUnseen) {
               0);
   }
   EXPECT_EQ(gCodeHidden, (std::vector<int>{1, 1, 1}));
+}
+
+// Offline, an amount that is not whole dollars is refused whether the
+// player presses Enter in the edit (the focus stays) or clicks OK (it
+// leaves), and the edit keeps the text; whole dollars by Enter then book.
+TEST_F(CashierDialogScreens, EnterAndOkRefuseTheSameAmountAndKeepItOnDesktop) {
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "scripts/setup installs xdotool";
+  gCashierMode = kModeOffline;
+  ASSERT_EQ(ComposeOrderTexts(1), 1);
+  SetTransactionMode(kDepositDialog);
+  gOrderForm = OrderForm{};
+  gBoxesFile = folder.Path() + "/boxes";
+  EXPECT_EQ(DialogBoxParam(nullptr, kTransactionDialogId, nullptr, AmountKeysProc, reinterpret_cast<LPARAM>(&record)),
+            1);
+  EndWatchers();
+  EXPECT_EQ(BoxesAnswered(), 2);
+  EXPECT_STREQ(gOrderForm.amount, "150");
 }
 
 }  // namespace
