@@ -242,7 +242,6 @@ void Step(R* r, CComm& comm) {
     case kSendFinalDeal: game::ClientSend(comm, &r->state, kWaitFinalDeal); return;
     case kWaitFinalDeal: WaitFinalDeal(r, comm); return;
     case kFlipFinalStart:
-      DrawMeters(r);
       StartFlips(r, 1);
       r->state = kFlipFinal;
       return;
@@ -255,6 +254,8 @@ void Step(R* r, CComm& comm) {
         gScreen.Restore(place.x, place.y, kCardWidth, kCardHeight);
         DrawCard(r, n);
       }
+      // The win and the credits it made show once the cards that made it do.
+      DrawMeters(r);
       HighlightPayTable(static_cast<int>(r->coinsBet), r->handCode, 0);
       if (r->moneyWon != 0) AnimateCashOut(0);
       r->state = kBuildEndPlay;
