@@ -9,28 +9,7 @@
 #include "platform/include/plat/window.h"
 
 namespace mz {
-
-CFrameTimer gMachineTimer;
-
 namespace {
-
-void (*gLoopStarting)() = nullptr;
-
-int IdleTickProcedure() { return 0; }
-
-void TimerCallback(plat::UINT, plat::UINT, std::uintptr_t user, std::uintptr_t, std::uintptr_t) {
-  auto* timer = reinterpret_cast<CFrameTimer*>(user);
-  if (timer->inCallback.exchange(1)) return;
-  // The procedure is only looked at: frames run on the window thread.
-  [[maybe_unused]] CFrameTimer::Procedure procedure = timer->procedure;
-  timer->inCallback.store(0);
-  timer->fired.store(1);
-}
-
-void StartMachineLoop() {
-  gMachineTimer.Start(kMachineFramePeriod, IdleTickProcedure);
-  if (gLoopStarting) gLoopStarting();
-}
 
 constexpr plat::DLGITEMTEMPLATE kItems[] = {
     {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 160, 98, 0},
@@ -49,42 +28,13 @@ plat::DLGTEMPLATE gDialog{};
 
 }  // namespace
 
-void ApplyMachineShell(GameDefinition& game, void (*loopStarting)()) {
+void ApplyMachineShell(GameDefinition& game) {
   game.alivePeriod = 5000;
   game.idleSleep = 6;
   game.catchUpLateFrames = 1;
   game.errorReport = kErrorStoreText;
   game.linkLostTitle = "ERROR";
   game.serverFatalTitle = "INFO";
-  gLoopStarting = loopStarting;
-  game.LoopStarting = StartMachineLoop;
-}
-
-void CFrameTimer::Start(plat::UINT delay, Procedure proc) {
-  Stop();
-  plat::TIMECAPS caps{};
-  if (plat::timeGetDevCaps(&caps, sizeof caps) != plat::TIMERR_NOERROR) return;
-  period = caps.wPeriodMin < 2 ? 1 : caps.wPeriodMin;
-  if (period >= caps.wPeriodMax) period = caps.wPeriodMax;
-  plat::timeBeginPeriod(period);
-  procedure = proc;
-  fired.store(0);
-  timerId = plat::timeSetEvent(delay, period, TimerCallback, reinterpret_cast<std::uintptr_t>(this),
-                               plat::TIME_PERIODIC);
-  if (timerId != 0) {
-    active = 1;
-  } else {
-    plat::timeEndPeriod(period);
-  }
-}
-
-void CFrameTimer::Stop() {
-  if (!active) return;
-  plat::timeKillEvent(timerId);
-  plat::timeEndPeriod(period);
-  active = 0;
-  timerId = 0;
-  procedure = nullptr;
 }
 
 plat::INT_PTR MachineConfigDlgProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM) {

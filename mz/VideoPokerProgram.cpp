@@ -9,6 +9,7 @@
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/ShellMessages.h"
 #include "mz/CardFlip.h"
+#include "mz/FrameTimer.h"
 #include "mz/MachineShell.h"
 #include "mz/VideoPokerButtons.h"
 #include "mz/VideoPokerClient.h"
@@ -84,7 +85,9 @@ void ResetRun() {
   ResetInput();
 }
 
+// The one program whose loop starts the multimedia frame timer.
 void LoopStarting() {
+  StartFrameTimer();
   ResetCardsForNewRound(VideoPokerClientHooks::Current(), 1, 0);
   DrawCoinValueLamp(gCoinValue);
 }
@@ -131,12 +134,14 @@ GameDefinition MakeVideoPokerGame() {
   game.hitMapFile = kHitMapFile;
   game.musicFile = kMusicFile;
   game.musicErrorsReported = 1;
-  ApplyMachineShell(game, LoopStarting);
+  ApplyMachineShell(game);
+  game.LoopStarting = LoopStarting;
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
   game.ranges = kRanges;
   game.buttons = gVideoPokerButtons;
   game.buttonCount = kVideoPokerButtonCount;
+  game.handCursor = 132;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;

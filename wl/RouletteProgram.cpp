@@ -47,8 +47,6 @@ void LoadGameConfig() { ReadCasinoCfg(&gCasinoCfg, kCasinoCfgShared); }
 
 int CreateWorkBitmaps() { return 1; }
 
-void FreeWorkBitmaps() { mz::gMachineTimer.Stop(); }
-
 int RemapBitmaps() {
   if (!gPicture.RemapToPalette(gScreen.Palette().Handle())) return 0;
   const plat::BYTE* ink = gPicture.PixelAddress(kTextColourPixel.x, kTextColourPixel.y);
@@ -106,12 +104,13 @@ GameDefinition MakeRouletteGame() {
   GameDefinition game;
   game.name = kGameName;
   game.code = kRouletteGameCode;
+  game.dataFile = kDataFile;
   game.dataFileError = kBitmapDataError;
   game.hitMapFile = kHitMapFile;
   game.musicFile = kMusicFile;
   game.colourTest = 0;
   game.restoresGames = 0;
-  mz::ApplyMachineShell(game, nullptr);
+  mz::ApplyMachineShell(game);
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
   // A hint gives way to the default text, which goes in its turn.
@@ -120,12 +119,12 @@ GameDefinition MakeRouletteGame() {
   game.ranges = kRanges;
   game.buttons = gRouletteButtons;
   game.buttonCount = kRouletteButtonCount;
+  game.handCursor = 118;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;
   game.LoadGameConfig = LoadGameConfig;
   game.CreateWorkBitmaps = CreateWorkBitmaps;
-  game.FreeWorkBitmaps = FreeWorkBitmaps;
   game.RemapBitmaps = RemapBitmaps;
   game.CreateClientRecord = RouletteClientHooks::CreateHook<CreateClientRecord>;
   game.DestroyClientRecord = RouletteClientHooks::DestroyHook<DestroyClientRecord>;

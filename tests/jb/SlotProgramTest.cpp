@@ -213,7 +213,7 @@ TEST(SlotProgram, WithoutSlotCfgTheMachineIsADollarMachine) {
 // shown when the start has ended; the main client is never asked.
 TEST(SlotStartUp, AMissingPictureSaysTheBitmapDataFailed) {
   R run;
-  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/slot/res/Data.dat"));
+  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/slot/res/data.dat"));
   EXPECT_EQ(run.Run(), 0);
   const auto& boxes = plat::headless::MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);

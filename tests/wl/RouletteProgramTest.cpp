@@ -400,7 +400,7 @@ TEST(RouletteProgram, TheMaximisedWindowIs650By510) {
 // text, shown when the start has ended; the main client is never asked.
 TEST(RouletteStartUp, AMissingPictureSaysTheBitmapDataFailed) {
   R run;
-  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/roulette/res/Data.dat"));
+  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/roulette/res/data.dat"));
   EXPECT_EQ(run.Run(), 0);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].text, "Error:\nFailed to load the bitmap data!");

@@ -376,7 +376,8 @@ const Sheet& RouletteSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage};
+                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage,
+                           nullptr,     kDataFile};
   return sheet;
 }
 
