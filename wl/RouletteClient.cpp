@@ -103,6 +103,7 @@ void OpenBetting(R* r) {
   if (gRebetKey && r->lastTotalBet <= r->money) Rebet(r);
   gRebetKey = 0;
   DrawMoney(r->money);
+  DrawSelectionRing();
   r->state = kBetting;
 }
 

@@ -113,9 +113,10 @@ GameDefinition MakeRouletteGame() {
   mz::ApplyMachineShell(game);
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
-  // A hint gives way to the default text, which goes in its turn.
+  // A hint gives way to the prompt of the round's state, which stays until
+  // the next: the line is never emptied (-1 is a count never reached).
   game.statusDefaultFrames = 15;
-  game.statusEmptyFrames = 50;
+  game.statusEmptyFrames = -1;
   game.ranges = kRanges;
   game.buttons = gRouletteButtons;
   game.buttonCount = kRouletteButtonCount;
