@@ -17,13 +17,16 @@
 #include "jb/SlotPresentation.h"
 #include "framework/game/SpinServer.h"
 #include "jb/SlotServer.h"
+#include "framework/shell/ShellGlobals.h"
 #include "mz/MachineShell.h"
+#include "platform/include/plat/window.h"
 
 namespace jb {
 
 double gMachineValue = 1.0;
 float gMachineValueCopy = 1.0f;
 int gSpinPending = 1;
+int gCloseWaiting = 0;
 int gCoinIn = 0;
 int gCashOut = 0;
 int gCashOutCoins = 0;
@@ -127,6 +130,10 @@ void Step(R* r, CComm& comm) {
       return;
     case kWaitBeginPlay: return WaitBeginPlay(r, comm);
     case kRoundOpen:
+      if (gCloseWaiting) {
+        gCloseWaiting = 0;
+        plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+      }
       if (r->quitRequest) {
         r->state = kBuildQuitEnd;
         return;
@@ -252,6 +259,7 @@ void ResetClientMachine() {
   gMachineValue = 1.0;
   gMachineValueCopy = 1.0f;
   gSpinPending = 1;
+  gCloseWaiting = 0;
   gCoinIn = gCashOut = gCashOutCoins = 0;
   for (int& s : gReelStops) s = 0;
   gSpinDelay = 0;

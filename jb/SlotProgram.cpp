@@ -84,6 +84,10 @@ void LoopStarting() {
 }
 
 void Close(plat::HWND window) {
+  if (gSpinPending) {
+    gCloseWaiting = 1;
+    return;
+  }
   SlotClientRecord* r = SlotClientHooks::Current();
   const int quit = AskReturnToMainMenu(window, kGameName);
   if (r != nullptr) r->quitRequest = quit;

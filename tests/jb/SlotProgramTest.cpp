@@ -89,26 +89,54 @@ TEST(SlotProgram, ALeverPullPaysThreeSevensIntoTheCreditsAndCashesOut) {
   EXPECT_EQ(SavedMachineValue(), 5.0f);
 }
 
-// Enter before any coin is bet: nothing goes out until the first bet, which
-// then starts the spin at once.
-TEST(SlotProgram, ASpinRequestWithoutCoinsWaitsForTheFirstBet) {
+// Enter is the Spin button: before any coin is bet it arms nothing, so the
+// first coin bet does not spin by itself; once Spin is lit, Enter spins.
+TEST(SlotProgram, EnterBeforeABetArmsNoSpin) {
   R run;
   R::StackStops(1, 3, 5);
-  int stillWaiting = 0, startedByBet = 0;
+  int armed = -1, spunByBet = -1;
   run.When(Waiting, [] { R::PressKey(plat::VK_RETURN); });
-  run.When(R::AfterFrames(5), [] { R::ClickButton(kButtonInsert1 + 1); });
   run.When(R::AfterFrames(5), [&] {
-    stillWaiting = Waiting() && R::Record()->spinRequest == 1 && R::Record()->credits == 5;
-    R::ClickButton(kButtonBetOne);
+    armed = R::Record()->spinRequest;
+    R::ClickButton(kButtonInsert1 + 1);
   });
-  run.When(R::AfterFrames(2), [&] { startedByBet = R::InState(kSpinDelay); });
+  run.When([] { return R::Record()->credits == 5; }, [] { R::ClickButton(kButtonBetOne); });
+  run.When(R::AfterFrames(5), [&] {
+    spunByBet = !Waiting() || R::Record()->betCoins != 1;
+    R::PressKey(plat::VK_RETURN);
+  });
+  run.When([] { return R::InState(kStopFirstReel); }, [] {});
   run.When(Waiting, [] { R::Quit(); });
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(stillWaiting, 1);
-  EXPECT_EQ(startedByBet, 1);
+  EXPECT_EQ(armed, 0);
+  EXPECT_EQ(spunByBet, 0);
   const auto spins = SpinsSent(run);
   ASSERT_EQ(spins.size(), 1u);
   EXPECT_NE(spins[0].find("BET=1.000000"), std::string::npos) << spins[0];
+}
+
+// A close asked while the reels turn waits for them: no box holds them
+// still; once the round is over the question comes, and OK leaves.
+TEST(SlotProgram, ACloseDuringASpinAsksOnceTheReelsHaveStopped) {
+  R run;
+  R::StackStops(2, 4, 6);
+  std::size_t boxesWhileTurning = 99;
+  int turned = 0;
+  run.When(Waiting, [] { R::ClickButton(kButtonInsert1 + 1); });
+  run.When([] { return R::Record()->credits == 5; }, [] { R::ClickButton(kButtonBetThree); });
+  run.When([] { return R::InState(kSpinDelay); }, [] { R::Quit(); });
+  run.When([] { return R::InState(kStopFirstReel); }, [&] {
+    boxesWhileTurning = plat::headless::MessageBoxes().size();
+    turned = R::Record()->reelSpinning[2];
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(boxesWhileTurning, 0u);
+  EXPECT_EQ(turned, 1);
+  int asked = 0;
+  for (const auto& box : plat::headless::MessageBoxes()) asked += box.text == "Return to main menu?" ? 1 : 0;
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(SpinsSent(run).size(), 1u);
+  EXPECT_EQ(run.handBacks, 1);
 }
 
 // Space bets three coins without spinning; with 2 credits left it does nothing.
