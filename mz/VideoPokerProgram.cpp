@@ -107,8 +107,9 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   if (HandleShellMessage(window, message, wParam, lParam, &answer)) return answer;
   switch (message) {
     case plat::WM_CLOSE: Close(window); return 0;
+    case plat::WM_KEYDOWN: EscapeCloses(message, wParam); break;
     case plat::WM_KEYUP:
-      if (wParam == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      if (EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
       return 0;
     case plat::WM_CHAR:
       PressKeyButton(kKeys, static_cast<int>(sizeof kKeys / sizeof kKeys[0]), wParam, lParam);

@@ -85,9 +85,13 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   switch (message) {
     case plat::WM_CLOSE: Close(window); return 0;
     case plat::WM_KEYDOWN:
+      mz::EscapeCloses(message, wParam);
       if ((lParam & (plat::LPARAM{1} << 30)) == 0) KeyDown(wParam);
       return 0;
-    case plat::WM_KEYUP: KeyUp(wParam); return 0;
+    case plat::WM_KEYUP:
+      if (mz::EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      KeyUp(wParam);
+      return 0;
     case plat::WM_COMMAND:
       if (plat::LOWORD(wParam) != kHelpCommand) break;
       OpenHelpPage(kHelpPage);

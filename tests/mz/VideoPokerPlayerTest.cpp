@@ -94,6 +94,30 @@ TEST(VideoPokerPlayer, HelpAndOptionsAnswerButtonsAndKeys) {
   for (const auto& d : plat::headless::Dialogs()) EXPECT_EQ(d.title, "Video Poker Configuration");
 }
 
+// Escape that cancels the options dialog is let go over the machine: that
+// release asks nothing; an Escape pressed and let go in the window asks
+// "Return to main menu?", and OK leaves.
+TEST(VideoPokerPlayer, OnlyAnEscapePressedInTheWindowAsksToQuit) {
+  R run;
+  hx::QueueDeck("2S 7H 9D JC KS");
+  std::size_t boxesAfterDialog = 99;
+  run.When(R::Choosing, [] {
+    Char('o');
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  run.When(R::AfterFrames(3), [&] {
+    boxesAfterDialog = MessageBoxes().size();
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(plat::headless::Dialogs().size(), 1u);
+  EXPECT_EQ(boxesAfterDialog, 0u);
+  ASSERT_FALSE(MessageBoxes().empty());
+  EXPECT_EQ(MessageBoxes()[0].text, "Return to main menu?");
+  EXPECT_EQ(run.handBacks, 1);
+}
+
 // Four aces held, a two drawn: while the new card turns, WIN and CREDITS
 // still show what they showed before the draw; once it lies face up they
 // show the $100 won and $120 of credits.

@@ -483,6 +483,27 @@ TEST(RouletteProgram, AClickOnTheWheelSpins) {
   EXPECT_TRUE(SentBetList(run, std::to_string(kStraight17) + ",5,0,0"));
 }
 
+// The release of an Escape that cancelled the options dialog asks
+// nothing; Escape pressed and let go in the window asks to leave.
+TEST(RouletteProgram, OnlyAnEscapePressedInTheWindowAsksToQuit) {
+  R run;
+  std::size_t boxesAfterDialog = 99;
+  run.When(R::Betting, [] {
+    R::ClickButton(kButtonOptions);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  run.When(R::AfterFrames(3), [&] {
+    boxesAfterDialog = MessageBoxes().size();
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(plat::headless::Dialogs().size(), 1u);
+  EXPECT_EQ(boxesAfterDialog, 0u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Return to main menu?");
+}
+
 // ---- Start-up ----------------------------------------------------------------
 
 // A picture that cannot be loaded ends the start with the Roulette's own
