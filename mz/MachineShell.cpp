@@ -5,6 +5,7 @@
 #include "framework/game/ClientFrame.h"
 #include "framework/shell/OptionsDialog.h"
 #include "framework/shell/ShellGlobals.h"
+#include "framework/shell/StatusLine.h"
 #include "platform/include/plat/resource.h"
 #include "platform/include/plat/window.h"
 
@@ -36,6 +37,12 @@ void ApplyMachineShell(GameDefinition& game) {
   game.errorReport = kErrorStoreText;
   game.linkLostTitle = "ERROR";
   game.serverFatalTitle = "INFO";
+  game.statusEmptyFrames = -1;  // a count never reached
+}
+
+void ShowPrompt(const char* text) {
+  SetStatusText("%s", text);
+  PrintStatusMsg("%s", text);
 }
 
 int EscapeCloses(plat::UINT message, plat::WPARAM key) {

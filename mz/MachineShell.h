@@ -2,7 +2,7 @@
 // the shell's table set for a machine (5-second alive check, a frame gate
 // that carries at most 40 ms, idle animations every frame, the lost-link box
 // titled "ERROR", start-up errors only stored, the "SERVER FATAL ERROR" box
-// once), the three-box options dialog and the client frame's leave (ENDPLAY,
+// once, prompts that stay), the three-box options dialog and the client frame's leave (ENDPLAY,
 // CLIENTEXIT) and ending (Casino.cfg, the "FATAL ERROR" box, hand back).
 #pragma once
 
@@ -16,6 +16,11 @@ namespace mz {
 // The machine's parameters on a game's table; the game still sets its
 // names, files, layout, buttons and hooks.
 void ApplyMachineShell(GameDefinition& game);
+
+// A prompt of the machine's state: shown at once and kept as the default
+// text that a hover text gives way to. A machine's status line is never
+// emptied, so the prompt stays until the next.
+void ShowPrompt(const char* text);
 
 // The options dialog (resource 106) with the three shared boxes under the
 // caption "<name> Configuration".

@@ -117,10 +117,8 @@ GameDefinition MakeRouletteGame() {
   mz::ApplyMachineShell(game);
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
-  // A hint gives way to the prompt of the round's state, which stays until
-  // the next: the line is never emptied (-1 is a count never reached).
+  // A hint gives way to the prompt of the round's state after 15 frames.
   game.statusDefaultFrames = 15;
-  game.statusEmptyFrames = -1;
   game.ranges = kRanges;
   game.buttons = gRouletteButtons;
   game.buttonCount = kRouletteButtonCount;

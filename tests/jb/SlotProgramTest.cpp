@@ -7,10 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/shell/Buttons.h"
+#include "framework/shell/ShellGlobals.h"
 #include "jb/SlotButtons.h"
 #include "jb/SlotClient.h"
+#include "jb/art/SlotSheet.h"
 #include "platform/include/plat/headless.h"
 #include "platform/include/plat/window.h"
 #include "tests/jb/SlotRun.h"
@@ -137,6 +140,38 @@ TEST(SlotProgram, ACloseDuringASpinAsksOnceTheReelsHaveStopped) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(SpinsSent(run).size(), 1u);
   EXPECT_EQ(run.handBacks, 1);
+}
+
+// The machine's prompt stays on the status line while the pointer rests
+// away from the buttons: two seconds after the coins went in it still
+// reads, and it is the line the Insert left.
+TEST(SlotProgram, APromptStaysUntilTheNext) {
+  R run;
+  const Area line = kStatusArea;
+  std::vector<plat::COLORREF> prompt, later;
+  bool bare = true;
+  const auto pixels = [&line] {
+    std::vector<plat::COLORREF> p;
+    for (int y = line.y; y < line.y + line.height; ++y) {
+      for (int x = line.x; x < line.x + line.width; ++x) p.push_back(R::ScreenPixel(x, y));
+    }
+    return p;
+  };
+  run.When(Waiting, [] { R::ClickButton(kButtonInsert1 + 1); });
+  run.When([] { return R::Record()->credits == 5; }, [] {
+    plat::POINT p{gOffsetX + 320, gOffsetY + 30};
+    plat::ClientToScreen(gMainWindow, &p);
+    plat::headless::SetCursorScreenPos(p.x, p.y);
+  });
+  run.When(R::AfterFrames(60), [&] { prompt = pixels(); });
+  run.When(R::AfterFrames(100), [&] {
+    later = pixels();
+    bare = R::ShowsSheet(art::SlotSheet(), line.x, line.y, line.width, line.height);
+    R::Quit();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_FALSE(bare);
+  EXPECT_EQ(later, prompt);
 }
 
 // Space bets three coins without spinning; with 2 credits left it does nothing.
