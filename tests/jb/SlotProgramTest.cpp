@@ -144,9 +144,11 @@ TEST(SlotProgram, ACloseDuringASpinAsksOnceTheReelsHaveStopped) {
 
 // The machine's prompt stays on the status line while the pointer rests
 // away from the buttons: two seconds after the coins went in it still
-// reads, and it is the line the Insert left.
+// reads, and it is the line the Insert left. The frames come from the
+// machine's own loop: no multimedia timer is begun.
 TEST(SlotProgram, APromptStaysUntilTheNext) {
   R run;
+  int timers = -1;
   const Area line = kStatusArea;
   std::vector<plat::COLORREF> prompt, later;
   bool bare = true;
@@ -163,7 +165,10 @@ TEST(SlotProgram, APromptStaysUntilTheNext) {
     plat::ClientToScreen(gMainWindow, &p);
     plat::headless::SetCursorScreenPos(p.x, p.y);
   });
-  run.When(R::AfterFrames(60), [&] { prompt = pixels(); });
+  run.When(R::AfterFrames(60), [&] {
+    prompt = pixels();
+    timers = plat::headless::PeriodsBegun() + plat::headless::RunningTimers();
+  });
   run.When(R::AfterFrames(100), [&] {
     later = pixels();
     bare = R::ShowsSheet(art::SlotSheet(), line.x, line.y, line.width, line.height);
@@ -172,6 +177,7 @@ TEST(SlotProgram, APromptStaysUntilTheNext) {
   EXPECT_EQ(run.Run(), 0);
   EXPECT_FALSE(bare);
   EXPECT_EQ(later, prompt);
+  EXPECT_EQ(timers, 0);
 }
 
 // Space bets three coins without spinning; with 2 credits left it does nothing.
