@@ -2,8 +2,9 @@
 // the shell's table set for a machine (5-second alive check, a frame gate
 // that carries at most 40 ms, idle animations every frame, the lost-link box
 // titled "ERROR", start-up errors only stored, the "SERVER FATAL ERROR" box
-// once, prompts that stay), the three-box options dialog and the client frame's leave (ENDPLAY,
-// CLIENTEXIT) and ending (Casino.cfg, the "FATAL ERROR" box, hand back).
+// once, prompts that stay), the three-box options dialog, Escape, and the
+// client frame's leave (ENDPLAY, CLIENTEXIT) and ending (Casino.cfg, the
+// "FATAL ERROR" box, hand back).
 #pragma once
 
 #include "framework/link/Comm.h"
