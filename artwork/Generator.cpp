@@ -86,7 +86,7 @@ std::string StagePath(const std::string& stage, const char* program, const char*
 int WriteSheet(const std::string& stage, const Sheet& sheet) {
   IndexedImage image;
   RenderPicture(sheet, image);
-  const std::string picture = StagePath(stage, sheet.program, kPictureFile);
+  const std::string picture = StagePath(stage, sheet.program, sheet.pictureFile);
   if (!MakeParent(picture) || !WritePictureFile(picture.c_str(), image)) return Report(picture);
   if (sheet.hitMapFile) {
     RenderHitMap(sheet, image);

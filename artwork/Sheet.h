@@ -53,6 +53,7 @@ struct Sheet {
   std::string (*helpPage)();           // the page's HTML text
   // Files of the program beyond these (null: none); 1 when all were written.
   int (*writeMoreFiles)(const std::string& stage, const char* program) = nullptr;
+  const char* pictureFile = kPictureFile;  // as the program opens it
 };
 
 }  // namespace artwork

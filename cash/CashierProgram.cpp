@@ -168,6 +168,7 @@ GameDefinition MakeCashierGame() {
   game.buttons = gCashierButtons;
   game.buttonCount = kCashierButtonCount;
   game.ranges = ButtonRanges{kCashierButtonCount, 0, kCashierButtonCount, kCashierButtonCount};
+  game.handCursor = 131;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;

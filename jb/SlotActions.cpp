@@ -2,13 +2,13 @@
 
 #include "framework/shell/Buttons.h"
 #include "framework/shell/Money.h"
-#include "framework/shell/StatusLine.h"
 #include "framework/sound/GameSound.h"
 #include "jb/SlotButtons.h"
 #include "jb/SlotClient.h"
 #include "jb/SlotFiles.h"
 #include "jb/SlotMoney.h"
 #include "jb/SlotPresentation.h"
+#include "mz/MachineShell.h"
 
 namespace jb {
 
@@ -33,7 +33,7 @@ void InsertCoins(SlotClientRecord* r, int k) {
   gCoinIn = 1;
   if (r->credits > 0) {
     EnableBetting(r);
-    PrintStatusMsg("Press bet");
+    mz::ShowPrompt("Press bet");
   }
   RedrawButtons();
 }
@@ -45,7 +45,7 @@ void CashOut(SlotClientRecord* r) {
   for (int k = 0; k < kMachineValueButtons; ++k) SetSlotButton(kButtonQuarterMachine + k, 1);
   RedrawButtons();
   gCashOut = 1;
-  PrintStatusMsg("Insert coins please");
+  mz::ShowPrompt("Insert coins please");
 }
 
 void BetOne(SlotClientRecord* r) {

@@ -17,13 +17,16 @@
 #include "jb/SlotPresentation.h"
 #include "framework/game/SpinServer.h"
 #include "jb/SlotServer.h"
+#include "framework/shell/ShellGlobals.h"
 #include "mz/MachineShell.h"
+#include "platform/include/plat/window.h"
 
 namespace jb {
 
 double gMachineValue = 1.0;
 float gMachineValueCopy = 1.0f;
 int gSpinPending = 1;
+int gCloseWaiting = 0;
 int gCoinIn = 0;
 int gCashOut = 0;
 int gCashOutCoins = 0;
@@ -67,10 +70,10 @@ void WaitBeginPlay(R* r, CComm& comm) {
   r->lastMoneyAmount = amount;
   DrawLagMeter();
   DrawReadouts(r);
-  PrintStatusMsg("Insert coins please");
+  mz::ShowPrompt("Insert coins please");
   if (r->credits > 0) {
     EnableBetting(r);
-    PrintStatusMsg("Press bet");
+    mz::ShowPrompt("Press bet");
   }
   for (int k = 0; k < kMachineValueButtons; ++k) SetSlotButton(kButtonQuarterMachine + k, 1);
   SetSlotButton(kButtonQuit, 1);
@@ -89,7 +92,7 @@ void WaitSpin(R* r, CComm& comm) {
   double win = 0;
   if (!ReadSlotWinList(list, gReelStops, &win)) return Fail(r, "WAITSPINANSWER: Can't get WINLIST data");
   comm.ReleaseReceived();
-  PrintStatusMsg("Spinning, please wait..");
+  mz::ShowPrompt("Spinning, please wait..");
   r->win = win;
   r->credits += win;
   r->state = kSpinning;
@@ -127,13 +130,17 @@ void Step(R* r, CComm& comm) {
       return;
     case kWaitBeginPlay: return WaitBeginPlay(r, comm);
     case kRoundOpen:
+      if (gCloseWaiting) {
+        gCloseWaiting = 0;
+        plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+      }
       if (r->quitRequest) {
         r->state = kBuildQuitEnd;
         return;
       }
       if (r->betCoins > 0) {
         DrawPaidReadout(0, gMachineValue);
-        PrintStatusMsg("Press spin to start");
+        mz::ShowPrompt("Press spin to start");
       }
       r->state = kWaitSpinRequest;
       return;
@@ -158,7 +165,7 @@ void Step(R* r, CComm& comm) {
         gSpinSound = 1;
       }
       for (int& spinning : r->reelSpinning) spinning = 1;
-      PrintStatusMsg("Spinning, please wait.");
+      mz::ShowPrompt("Spinning, please wait.");
       r->state = kBuildSpin;
       return;
     case kBuildSpin: {
@@ -173,7 +180,7 @@ void Step(R* r, CComm& comm) {
     case kSendSpin: game::ClientSend(comm, &r->state, kWaitSpin); return;
     case kWaitSpin: return WaitSpin(r, comm);
     case kSpinning:
-      PrintStatusMsg("Spinning, please wait...");
+      mz::ShowPrompt("Spinning, please wait...");
       r->state = kStopFirstReel;
       return;
     case kStopFirstReel: return StopReelState(r, 0, kStopSecondReel);
@@ -185,7 +192,7 @@ void Step(R* r, CComm& comm) {
       return;
     case kBuildEndPlay:
       if (!game::ClientBuild(comm, game::kEndPlay)) return;
-      PrintStatusMsg("Press bet");
+      mz::ShowPrompt("Press bet");
       r->state = kSendEndPlay;
       return;
     case kSendEndPlay: game::ClientSend(comm, &r->state, kWaitEndPlay); return;
@@ -252,6 +259,7 @@ void ResetClientMachine() {
   gMachineValue = 1.0;
   gMachineValueCopy = 1.0f;
   gSpinPending = 1;
+  gCloseWaiting = 0;
   gCoinIn = gCashOut = gCashOutCoins = 0;
   for (int& s : gReelStops) s = 0;
   gSpinDelay = 0;

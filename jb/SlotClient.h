@@ -26,6 +26,9 @@ extern float gMachineValueCopy;
 // Set at start and by Spin, Bet 3 coins, Enter and the lever; cleared at
 // every BEGINPLAYANSWER. No machine change while it is set.
 extern int gSpinPending;
+// A close asked while a spin was pending: the quit question waits for the
+// next round, so that no box holds the turning reels still.
+extern int gCloseWaiting;
 // The coin insert and the cash-out coin drop are running.
 extern int gCoinIn;
 extern int gCashOut;

@@ -5,6 +5,7 @@ namespace jb {
 
 inline constexpr char kGameName[] = "Slot";
 inline constexpr char kSettingsFile[] = "Slot.cfg";
+inline constexpr char kDataFile[] = "res\\data.dat";
 inline constexpr char kHitMapFile[] = "res\\btn_data.dat";
 inline constexpr char kMusicFile[] = "../midi/swing2.mid";
 inline constexpr char kHelpPage[] = "jb.htm";

@@ -78,7 +78,10 @@ void HandleKeyDown(plat::WPARAM key) {
   SlotClientRecord* r = Record();
   if (r == nullptr) return;
   switch (key) {
-    case plat::VK_RETURN: return RequestSpin(r);
+    // Enter is the Spin button: a stray one before any bet arms nothing.
+    case plat::VK_RETURN:
+      if (IsButtonEnabled(kButtonSpin)) RequestSpin(r);
+      return;
     case plat::VK_ESCAPE: plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0); return;
     case plat::VK_SPACE:
       if (IsButtonEnabled(kButtonBetThree)) BetThree(r, 0);

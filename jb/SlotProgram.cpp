@@ -54,8 +54,6 @@ void LoadGameConfig() {
 
 int CreateWorkBitmaps() { return 1; }
 
-void FreeWorkBitmaps() { mz::gMachineTimer.Stop(); }
-
 int RemapBitmaps() {
   if (!gPicture.RemapToPalette(gScreen.Palette().Handle())) return 0;
   const plat::BYTE* ink = gPicture.PixelAddress(kTextColourPixel.x, kTextColourPixel.y);
@@ -86,6 +84,10 @@ void LoopStarting() {
 }
 
 void Close(plat::HWND window) {
+  if (gSpinPending) {
+    gCloseWaiting = 1;
+    return;
+  }
   SlotClientRecord* r = SlotClientHooks::Current();
   const int quit = AskReturnToMainMenu(window, kGameName);
   if (r != nullptr) r->quitRequest = quit;
@@ -116,23 +118,25 @@ GameDefinition MakeSlotGame() {
   game.settingsFile = kSettingsFile;
   game.settings = &gMachineValueCopy;
   game.settingsSize = sizeof gMachineValueCopy;
+  game.dataFile = kDataFile;
   game.dataFileError = kBitmapDataError;
   game.hitMapFile = kHitMapFile;
   game.musicFile = kMusicFile;
   game.colourTest = 0;
   game.restoresGames = 0;
-  mz::ApplyMachineShell(game, LoopStarting);
+  mz::ApplyMachineShell(game);
+  game.LoopStarting = LoopStarting;
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
   game.ranges = kRanges;
   game.buttons = gSlotButtons;
   game.buttonCount = kSlotButtonCount;
+  game.handCursor = 118;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;
   game.LoadGameConfig = LoadGameConfig;
   game.CreateWorkBitmaps = CreateWorkBitmaps;
-  game.FreeWorkBitmaps = FreeWorkBitmaps;
   game.RemapBitmaps = RemapBitmaps;
   game.CreateClientRecord = SlotClientHooks::CreateHook<CreateClientRecord>;
   game.DestroyClientRecord = SlotClientHooks::DestroyHook<DestroyClientRecord>;

@@ -5,32 +5,12 @@
 #include "framework/game/ClientFrame.h"
 #include "framework/shell/OptionsDialog.h"
 #include "framework/shell/ShellGlobals.h"
+#include "framework/shell/StatusLine.h"
 #include "platform/include/plat/resource.h"
 #include "platform/include/plat/window.h"
 
 namespace mz {
-
-CFrameTimer gMachineTimer;
-
 namespace {
-
-void (*gLoopStarting)() = nullptr;
-
-int IdleTickProcedure() { return 0; }
-
-void TimerCallback(plat::UINT, plat::UINT, std::uintptr_t user, std::uintptr_t, std::uintptr_t) {
-  auto* timer = reinterpret_cast<CFrameTimer*>(user);
-  if (timer->inCallback.exchange(1)) return;
-  // The procedure is only looked at: frames run on the window thread.
-  [[maybe_unused]] CFrameTimer::Procedure procedure = timer->procedure;
-  timer->inCallback.store(0);
-  timer->fired.store(1);
-}
-
-void StartMachineLoop() {
-  gMachineTimer.Start(kMachineFramePeriod, IdleTickProcedure);
-  if (gLoopStarting) gLoopStarting();
-}
 
 constexpr plat::DLGITEMTEMPLATE kItems[] = {
     {plat::CTL_STATICFRAME, -1, nullptr, 10, 10, 200, 98, 0},
@@ -46,45 +26,32 @@ constexpr OptionsDialogHooks kHooks{NoGameBoxes, NoGameBoxes};
 
 std::string gCaption;
 plat::DLGTEMPLATE gDialog{};
+int gEscapePressed = 0;
 
 }  // namespace
 
-void ApplyMachineShell(GameDefinition& game, void (*loopStarting)()) {
+void ApplyMachineShell(GameDefinition& game) {
   game.alivePeriod = 5000;
   game.idleSleep = 6;
   game.catchUpLateFrames = 1;
   game.errorReport = kErrorStoreText;
   game.linkLostTitle = "ERROR";
   game.serverFatalTitle = "INFO";
-  gLoopStarting = loopStarting;
-  game.LoopStarting = StartMachineLoop;
+  game.statusEmptyFrames = -1;  // a count never reached
 }
 
-void CFrameTimer::Start(plat::UINT delay, Procedure proc) {
-  Stop();
-  plat::TIMECAPS caps{};
-  if (plat::timeGetDevCaps(&caps, sizeof caps) != plat::TIMERR_NOERROR) return;
-  period = caps.wPeriodMin < 2 ? 1 : caps.wPeriodMin;
-  if (period >= caps.wPeriodMax) period = caps.wPeriodMax;
-  plat::timeBeginPeriod(period);
-  procedure = proc;
-  fired.store(0);
-  timerId = plat::timeSetEvent(delay, period, TimerCallback, reinterpret_cast<std::uintptr_t>(this),
-                               plat::TIME_PERIODIC);
-  if (timerId != 0) {
-    active = 1;
-  } else {
-    plat::timeEndPeriod(period);
-  }
+void ShowPrompt(const char* text) {
+  SetStatusText("%s", text);
+  PrintStatusMsg("%s", text);
 }
 
-void CFrameTimer::Stop() {
-  if (!active) return;
-  plat::timeKillEvent(timerId);
-  plat::timeEndPeriod(period);
-  active = 0;
-  timerId = 0;
-  procedure = nullptr;
+int EscapeCloses(plat::UINT message, plat::WPARAM key) {
+  if (key != plat::VK_ESCAPE) return 0;
+  if (message == plat::WM_KEYDOWN) gEscapePressed = 1;
+  if (message != plat::WM_KEYUP) return 0;
+  const int closes = gEscapePressed;
+  gEscapePressed = 0;
+  return closes;
 }
 
 plat::INT_PTR MachineConfigDlgProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM) {
@@ -96,6 +63,7 @@ plat::DLGTEMPLATE MachineConfigDialog(const char* caption) {
 }
 
 void RegisterMachineConfigDialog(const char* name) {
+  gEscapePressed = 0;
   gCaption = std::string(name) + " Configuration";
   gDialog = MachineConfigDialog(gCaption.c_str());
   plat::RegisterDialogResource(kOptionsDialogResource, &gDialog);

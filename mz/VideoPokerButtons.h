@@ -38,9 +38,10 @@ constexpr ButtonEntry Faced(int button, int x, int y, int width, int height) {
   const Point on = ButtonFace(button, 0), down = ButtonFace(button, 1);
   return {kButtonOpaque, x, y, {kNoFace, {on.x, on.y}, {down.x, down.y}}, width, height, 0, 0, 0};
 }
-constexpr ButtonEntry TextButton(int k, int x, int y, int width) {
+// Help and Options work in every state; Exit follows the machine's state.
+constexpr ButtonEntry TextButton(int k, int x, int y, int width, int enabled) {
   const Point down = TextButtonFace(k);
-  return {kButtonTransparent, x, y, {kNoFace, kNoFace, {down.x, down.y}}, width, 12, 0, 0, 0};
+  return {kButtonTransparent, x, y, {kNoFace, kNoFace, {down.x, down.y}}, width, 12, enabled, 0, 0};
 }
 
 constexpr std::array<ButtonEntry, kVideoPokerButtonCount> MakeVideoPokerButtonTable() {
@@ -48,9 +49,9 @@ constexpr std::array<ButtonEntry, kVideoPokerButtonCount> MakeVideoPokerButtonTa
   for (auto& row : table) row = {kButtonHitOnly, 0, 0, {kNoFace, kNoFace, kNoFace}, 0, 0, 0, 0, 0};
   table[kButtonStatusBar] = {kButtonHitOnly, kStatusArea.x, kStatusArea.y, {kNoFace, kNoFace, kNoFace},
                              kStatusArea.width, kStatusArea.height, 1, 0, 0};
-  table[kButtonHelp] = TextButton(0, 480, 452, 40);
-  table[kButtonOptions] = TextButton(1, 524, 452, 47);
-  table[kButtonExit] = TextButton(2, 590, 452, 40);
+  table[kButtonHelp] = TextButton(0, 480, 452, 40, 1);
+  table[kButtonOptions] = TextButton(1, 524, 452, 47, 1);
+  table[kButtonExit] = TextButton(2, 590, 452, 40, 0);
   for (int k = 0; k < 5; ++k) table[kButtonInsert1 + k] = Faced(kButtonInsert1 + k, 20, 100 + 40 * k, 64, 30);
   table[kButtonCashOut] = Faced(kButtonCashOut, 180, 395, 70, 26);
   table[kButtonBetOne] = Faced(kButtonBetOne, 380, 395, 70, 26);

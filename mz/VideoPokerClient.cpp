@@ -9,7 +9,6 @@
 #include "framework/shell/Buttons.h"
 #include "framework/shell/LagMeter.h"
 #include "framework/shell/ShellGlobals.h"
-#include "framework/shell/StatusLine.h"
 #include "hx/CardTags.h"
 #include "mz/MachineShell.h"
 #include "mz/VideoPokerButtons.h"
@@ -70,7 +69,7 @@ void StartChoose(R* r) {
   gChooseEntered = 0;
   RedrawButtons();
   UpdateMachineButtons(r);
-  PrintStatusMsg("Choose!");
+  ShowPrompt("Choose!");
 }
 
 void WaitFirstDeal(R* r, CComm& comm) {
@@ -207,7 +206,7 @@ void Step(R* r, CComm& comm) {
       for (int n = 0; n < kHandCards; ++n) gVideoPokerButtons[kButtonHold1 + n].enabled = 1;
       gVideoPokerButtons[kButtonDeal].enabled = 1;
       RedrawButtons();
-      PrintStatusMsg("Hold and Deal...");
+      ShowPrompt("Hold and Deal...");
       r->state = kHolding;
       return;
     case kHolding:
@@ -242,7 +241,6 @@ void Step(R* r, CComm& comm) {
     case kSendFinalDeal: game::ClientSend(comm, &r->state, kWaitFinalDeal); return;
     case kWaitFinalDeal: WaitFinalDeal(r, comm); return;
     case kFlipFinalStart:
-      DrawMeters(r);
       StartFlips(r, 1);
       r->state = kFlipFinal;
       return;
@@ -255,6 +253,8 @@ void Step(R* r, CComm& comm) {
         gScreen.Restore(place.x, place.y, kCardWidth, kCardHeight);
         DrawCard(r, n);
       }
+      // The win and the credits it made show once the cards that made it do.
+      DrawMeters(r);
       HighlightPayTable(static_cast<int>(r->coinsBet), r->handCode, 0);
       if (r->moneyWon != 0) AnimateCashOut(0);
       r->state = kBuildEndPlay;

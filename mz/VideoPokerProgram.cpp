@@ -9,6 +9,7 @@
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/ShellMessages.h"
 #include "mz/CardFlip.h"
+#include "mz/FrameTimer.h"
 #include "mz/MachineShell.h"
 #include "mz/VideoPokerButtons.h"
 #include "mz/VideoPokerClient.h"
@@ -84,7 +85,9 @@ void ResetRun() {
   ResetInput();
 }
 
+// The one program whose loop starts the multimedia frame timer.
 void LoopStarting() {
+  StartFrameTimer();
   ResetCardsForNewRound(VideoPokerClientHooks::Current(), 1, 0);
   DrawCoinValueLamp(gCoinValue);
 }
@@ -104,8 +107,9 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   if (HandleShellMessage(window, message, wParam, lParam, &answer)) return answer;
   switch (message) {
     case plat::WM_CLOSE: Close(window); return 0;
+    case plat::WM_KEYDOWN: EscapeCloses(message, wParam); break;
     case plat::WM_KEYUP:
-      if (wParam == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      if (EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
       return 0;
     case plat::WM_CHAR:
       PressKeyButton(kKeys, static_cast<int>(sizeof kKeys / sizeof kKeys[0]), wParam, lParam);
@@ -131,12 +135,14 @@ GameDefinition MakeVideoPokerGame() {
   game.hitMapFile = kHitMapFile;
   game.musicFile = kMusicFile;
   game.musicErrorsReported = 1;
-  ApplyMachineShell(game, LoopStarting);
+  ApplyMachineShell(game);
+  game.LoopStarting = LoopStarting;
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
   game.ranges = kRanges;
   game.buttons = gVideoPokerButtons;
   game.buttonCount = kVideoPokerButtonCount;
+  game.handCursor = 132;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;

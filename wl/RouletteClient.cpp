@@ -9,7 +9,6 @@
 #include "framework/shell/LagMeter.h"
 #include "framework/shell/Money.h"
 #include "framework/shell/ShellGlobals.h"
-#include "framework/shell/StatusLine.h"
 #include "framework/sound/GameSound.h"
 #include "mz/MachineShell.h"
 #include "pd/KenoCredit.h"
@@ -44,11 +43,6 @@ void Fail(R* r, const char* text) {
   r->state = kFatalWrite;
 }
 
-void ShowStatus(const char* text) {
-  SetStatusText("%s", text);
-  PrintStatusMsg("%s", text);
-}
-
 void ClearSlots(int slots[kRouletteSlots]) { std::memset(slots, 0, sizeof(int) * kRouletteSlots); }
 
 // Spin, Quit and the rows after them off.
@@ -74,7 +68,7 @@ void WaitInit(R* r, CComm& comm) {
   ClearSlots(r->bets);
   ClearSlots(r->lastBets);
   r->spinRequested = 0;
-  ShowStatus(kPlaceBets);
+  mz::ShowPrompt(kPlaceBets);
   SelectChip(0);
   r->state = kBuildBeginPlay;
 }
@@ -103,6 +97,7 @@ void OpenBetting(R* r) {
   if (gRebetKey && r->lastTotalBet <= r->money) Rebet(r);
   gRebetKey = 0;
   DrawMoney(r->money);
+  DrawSelectionRing();
   r->state = kBetting;
 }
 
@@ -116,7 +111,7 @@ void Betting(R* r) {
   r->spinRequested = 0;
   r->spinning = 1;
   gBettingLocked = 1;
-  ShowStatus(kSpinning);
+  mz::ShowPrompt(kSpinning);
   DisableRoundButtons();
   DrawMoney(r->money);
   r->state = kBuildSpin;
@@ -144,7 +139,7 @@ void WaitSpin(R* r, CComm& comm) {
   comm.ReleaseReceived();
   gDrawnNumber = number;
   gSomeSlotWon = won;
-  ShowStatus("Spinning, please wait..");
+  mz::ShowPrompt("Spinning, please wait..");
   r->state = kSpinWait;
 }
 
@@ -177,7 +172,7 @@ void Step(R* r, CComm& comm) {
     case kSendSpin: game::ClientSend(comm, &r->state, kWaitSpin); return;
     case kWaitSpin: WaitSpin(r, comm); return;
     case kSpinWait:
-      ShowStatus("Spinning, please wait...");
+      mz::ShowPrompt("Spinning, please wait...");
       r->state = kTurnToNumber;
       return;
     case kTurnToNumber:
@@ -225,14 +220,14 @@ void Step(R* r, CComm& comm) {
     case kAskNext:
       gAnyKey = 0;
       gRebetKey = 0;
-      ShowStatus("Press any key, or spacebar to bet last bet again.");
+      mz::ShowPrompt("Press any key, or spacebar to bet last bet again.");
       r->state = kWaitNext;
       return;
     case kWaitNext:
       if (r->quitRequested || gAnyKey) r->state = kClearTable;
       return;
     case kClearTable:
-      ShowStatus(kPlaceBets);
+      mz::ShowPrompt(kPlaceBets);
       RedrawTableAreas(r->bets, MarkerSlot(gDrawnNumber));
       RedrawInfoArea();
       r->totalBet = 0;

@@ -4,6 +4,7 @@
 namespace wl {
 
 inline constexpr char kGameName[] = "Roulette";
+inline constexpr char kDataFile[] = "res\\data.dat";
 inline constexpr char kHitMapFile[] = "res\\btndata.dat";
 inline constexpr char kMusicFile[] = "../midi/swing.mid";
 inline constexpr char kHelpPage[] = "wl.htm";

@@ -174,7 +174,6 @@ void KeyDown(plat::WPARAM key) {
 }
 
 void KeyUp(plat::WPARAM key) {
-  if (key == plat::VK_ESCAPE) plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
   if (key == plat::VK_SPACE) PlayGameSound(kSoundChip, 0, kSoundEffect);
 }
 

@@ -47,8 +47,6 @@ void LoadGameConfig() { ReadCasinoCfg(&gCasinoCfg, kCasinoCfgShared); }
 
 int CreateWorkBitmaps() { return 1; }
 
-void FreeWorkBitmaps() { mz::gMachineTimer.Stop(); }
-
 int RemapBitmaps() {
   if (!gPicture.RemapToPalette(gScreen.Palette().Handle())) return 0;
   const plat::BYTE* ink = gPicture.PixelAddress(kTextColourPixel.x, kTextColourPixel.y);
@@ -87,9 +85,13 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   switch (message) {
     case plat::WM_CLOSE: Close(window); return 0;
     case plat::WM_KEYDOWN:
+      mz::EscapeCloses(message, wParam);
       if ((lParam & (plat::LPARAM{1} << 30)) == 0) KeyDown(wParam);
       return 0;
-    case plat::WM_KEYUP: KeyUp(wParam); return 0;
+    case plat::WM_KEYUP:
+      if (mz::EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      KeyUp(wParam);
+      return 0;
     case plat::WM_COMMAND:
       if (plat::LOWORD(wParam) != kHelpCommand) break;
       OpenHelpPage(kHelpPage);
@@ -106,26 +108,26 @@ GameDefinition MakeRouletteGame() {
   GameDefinition game;
   game.name = kGameName;
   game.code = kRouletteGameCode;
+  game.dataFile = kDataFile;
   game.dataFileError = kBitmapDataError;
   game.hitMapFile = kHitMapFile;
   game.musicFile = kMusicFile;
   game.colourTest = 0;
   game.restoresGames = 0;
-  mz::ApplyMachineShell(game, nullptr);
+  mz::ApplyMachineShell(game);
   game.smallFont = gSmallFont.data();
   game.layout = kLayout;
-  // A hint gives way to the default text, which goes in its turn.
+  // A hint gives way to the prompt of the round's state after 15 frames.
   game.statusDefaultFrames = 15;
-  game.statusEmptyFrames = 50;
   game.ranges = kRanges;
   game.buttons = gRouletteButtons;
   game.buttonCount = kRouletteButtonCount;
+  game.handCursor = 118;
   game.accelerators = kAccelerators;
   game.acceleratorCount = static_cast<int>(sizeof kAccelerators / sizeof kAccelerators[0]);
   game.ResetRun = ResetRun;
   game.LoadGameConfig = LoadGameConfig;
   game.CreateWorkBitmaps = CreateWorkBitmaps;
-  game.FreeWorkBitmaps = FreeWorkBitmaps;
   game.RemapBitmaps = RemapBitmaps;
   game.CreateClientRecord = RouletteClientHooks::CreateHook<CreateClientRecord>;
   game.DestroyClientRecord = RouletteClientHooks::DestroyHook<DestroyClientRecord>;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/shell/Buttons.h"
 #include "framework/shell/Money.h"
 #include "framework/shell/ShellGlobals.h"
 #include "framework/shell/StatusLine.h"
 #include "framework/sound/GameSound.h"
+#include "wl/RouletteButtons.h"
 
 namespace wl {
 namespace {
@@ -142,12 +144,18 @@ void DrawSlotChipsMarked(const int bets[kRouletteSlots], int slot, int number, i
 void DrawAllChips(const int bets[kRouletteSlots]) { RedrawClip(bets, kChipsArea, 0); }
 
 void SelectChip(int index) {
-  const Point old = kRingPlaces[gSelected];
-  gScreen.Restore(old.x - kRingLeft, old.y, kRingSize, kRingSize);
+  // The old ring goes with the table under it; the chip's face comes back over that.
+  const int old = kButtonChip1 + gSelected;
+  gScreen.Restore(gRouletteButtons[old].x, gRouletteButtons[old].y, kRingWidth, kRingHeight);
+  gRouletteButtons[old].currentState = -1;
+  DrawButton(&gPicture, old, gRouletteButtons[old].enabled == 1 ? kButtonStateEnabled : kButtonStateNormal);
   gSelected = std::clamp(index, 0, 4);
-  const Point now = kRingPlaces[gSelected];
-  gScreen.Blit(now.x - kRingLeft, now.y, &gPicture, kRingSource.x, kRingSource.y, kRingSize, kRingSize,
-               gTransparentIndex);
+  DrawSelectionRing();
+}
+
+void DrawSelectionRing() {
+  const ButtonEntry& chip = gRouletteButtons[kButtonChip1 + gSelected];
+  gScreen.Blit(chip.x, chip.y, &gPicture, kRingSource.x, kRingSource.y, kRingWidth, kRingHeight, gTransparentIndex);
 }
 
 int SelectedChip() { return gSelected; }

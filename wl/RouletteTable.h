@@ -30,6 +30,9 @@ void DrawSlotChipsMarked(const int bets[kRouletteSlots], int slot, int number, i
 void DrawAllChips(const int bets[kRouletteSlots]);
 // Moves the selection ring to chip index 0..4.
 void SelectChip(int index);
+// Draws the ring around the selected chip again (a disabled chip's place is
+// put back to the table, ring and all).
+void DrawSelectionRing();
 int SelectedChip();
 // One lost slot per call: the next slot holding a bet without a win is
 // cleared from the table and from bets; 1 (starting over next time) when

@@ -157,17 +157,16 @@ inline constexpr int kChipWidth = 22;
 inline constexpr int kChipHeight = 16;
 inline constexpr int kChipStep = 3;  // each chip stands this much above the one below
 constexpr Point ChipSource(int kind) { return {641, 391 + 18 * kind}; }
+// The selection ring lies over the selected chip button, around its chip.
 inline constexpr Point kRingSource = {641, 300};
-inline constexpr int kRingSize = 24;
+inline constexpr int kRingWidth = 32;
+inline constexpr int kRingHeight = 24;
 inline constexpr Point kMarkerSource = {668, 447};
 inline constexpr int kMarkerWidth = 16;
 inline constexpr int kMarkerHeight = 32;
 // x offsets of the i-th chip of a stack.
 inline constexpr int kStackJitter[32] = {1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0,
                                          1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0};
-// The selection ring's chip points (the ring stands 7 pixels left of them).
-inline constexpr Point kRingPlaces[5] = {{68, 361}, {99, 382}, {131, 402}, {161, 422}, {192, 442}};
-inline constexpr int kRingLeft = 7;
 // The pile of the wins paid, and the area it is drawn over.
 inline constexpr Point kPayPile = {100, 280};
 inline constexpr Area kPayPileArea = {88, 190, 24, 100};

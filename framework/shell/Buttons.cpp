@@ -88,7 +88,7 @@ void UpdateCursor() {
   int button = ButtonUnderPointer();
   ButtonEntry* row = button != 0 ? Row(button) : nullptr;
   if (row && row->enabled == 1) {
-    plat::SetCursor(plat::LoadCursor(gInstance, kHandCursorResource));
+    plat::SetCursor(plat::LoadCursor(gInstance, gGame->handCursor));
   } else {
     plat::SetCursor(plat::LoadCursor(nullptr, plat::IDC_ARROW));
   }

@@ -7,8 +7,6 @@
 
 class CDib;
 
-// Hand cursor resource shown over an enabled button.
-inline constexpr int kHandCursorResource = 106;
 
 // Draws row i in state (0..2) from bitmap: nothing for a row outside the
 // table, a hit-only row, or a state already drawn. A state without a source

@@ -120,6 +120,8 @@ struct GameDefinition {
   // Registered as accelerator table 103; the start fails without one.
   const plat::ACCEL* accelerators = nullptr;
   int acceleratorCount = 0;
+  // The program's hand cursor resource, shown over an enabled button.
+  int handCursor = 106;
 
   // ---- Hooks (records travel as void*; only the game knows their types) ----
   // Puts everything the program keeps between runs back to its start, so a

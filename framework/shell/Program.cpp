@@ -25,7 +25,7 @@ void InstallGame(const GameDefinition& game) {
   gGame = &game;
   plat::RegisterAcceleratorResource(kAcceleratorResource, game.accelerators,
                                     game.acceleratorCount);
-  plat::RegisterCursorResource(kHandCursorResource, plat::IDC_HAND);
+  plat::RegisterCursorResource(game.handCursor, plat::IDC_HAND);
   SetShellHooks(ShellHooks{MainWindow, PlaybackPressButton, IsButtonEnabled, MuteForRestore,
                            RestoreSoundFlags, ShowAnimations, SetShowAnimations,
                            WindowMaximised});

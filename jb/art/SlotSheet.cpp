@@ -332,7 +332,8 @@ const Sheet& SlotSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage};
+                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage,
+                           nullptr,     kDataFile};
   return sheet;
 }
 

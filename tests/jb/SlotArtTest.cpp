@@ -37,7 +37,7 @@ class SlotArt : public ::testing::Test {
     const std::string& root = staged->folder.Path();
     ASSERT_EQ(artwork::WriteSheet(root, art::SlotSheet()), 1);
     ASSERT_EQ(artwork::WriteSharedAudio(root), 1);
-    ASSERT_EQ(staged->picture.LoadFile(StagedPath("res\\Data.dat").c_str()), 1);
+    ASSERT_EQ(staged->picture.LoadFile(StagedPath(kDataFile).c_str()), 1);
     staged->map = LoadHitMap(StagedPath(kHitMapFile).c_str());
     ASSERT_NE(staged->map, nullptr);
   }

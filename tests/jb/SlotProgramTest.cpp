@@ -7,10 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/shell/Buttons.h"
+#include "framework/shell/ShellGlobals.h"
 #include "jb/SlotButtons.h"
 #include "jb/SlotClient.h"
+#include "jb/art/SlotSheet.h"
 #include "platform/include/plat/headless.h"
 #include "platform/include/plat/window.h"
 #include "tests/jb/SlotRun.h"
@@ -89,26 +92,92 @@ TEST(SlotProgram, ALeverPullPaysThreeSevensIntoTheCreditsAndCashesOut) {
   EXPECT_EQ(SavedMachineValue(), 5.0f);
 }
 
-// Enter before any coin is bet: nothing goes out until the first bet, which
-// then starts the spin at once.
-TEST(SlotProgram, ASpinRequestWithoutCoinsWaitsForTheFirstBet) {
+// Enter is the Spin button: before any coin is bet it arms nothing, so the
+// first coin bet does not spin by itself; once Spin is lit, Enter spins.
+TEST(SlotProgram, EnterBeforeABetArmsNoSpin) {
   R run;
   R::StackStops(1, 3, 5);
-  int stillWaiting = 0, startedByBet = 0;
+  int armed = -1, spunByBet = -1;
   run.When(Waiting, [] { R::PressKey(plat::VK_RETURN); });
-  run.When(R::AfterFrames(5), [] { R::ClickButton(kButtonInsert1 + 1); });
   run.When(R::AfterFrames(5), [&] {
-    stillWaiting = Waiting() && R::Record()->spinRequest == 1 && R::Record()->credits == 5;
-    R::ClickButton(kButtonBetOne);
+    armed = R::Record()->spinRequest;
+    R::ClickButton(kButtonInsert1 + 1);
   });
-  run.When(R::AfterFrames(2), [&] { startedByBet = R::InState(kSpinDelay); });
+  run.When([] { return R::Record()->credits == 5; }, [] { R::ClickButton(kButtonBetOne); });
+  run.When(R::AfterFrames(5), [&] {
+    spunByBet = !Waiting() || R::Record()->betCoins != 1;
+    R::PressKey(plat::VK_RETURN);
+  });
+  run.When([] { return R::InState(kStopFirstReel); }, [] {});
   run.When(Waiting, [] { R::Quit(); });
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(stillWaiting, 1);
-  EXPECT_EQ(startedByBet, 1);
+  EXPECT_EQ(armed, 0);
+  EXPECT_EQ(spunByBet, 0);
   const auto spins = SpinsSent(run);
   ASSERT_EQ(spins.size(), 1u);
   EXPECT_NE(spins[0].find("BET=1.000000"), std::string::npos) << spins[0];
+}
+
+// A close asked while the reels turn waits for them: no box holds them
+// still; once the round is over the question comes, and OK leaves.
+TEST(SlotProgram, ACloseDuringASpinAsksOnceTheReelsHaveStopped) {
+  R run;
+  R::StackStops(2, 4, 6);
+  std::size_t boxesWhileTurning = 99;
+  int turned = 0;
+  run.When(Waiting, [] { R::ClickButton(kButtonInsert1 + 1); });
+  run.When([] { return R::Record()->credits == 5; }, [] { R::ClickButton(kButtonBetThree); });
+  run.When([] { return R::InState(kSpinDelay); }, [] { R::Quit(); });
+  run.When([] { return R::InState(kStopFirstReel); }, [&] {
+    boxesWhileTurning = plat::headless::MessageBoxes().size();
+    turned = R::Record()->reelSpinning[2];
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(boxesWhileTurning, 0u);
+  EXPECT_EQ(turned, 1);
+  int asked = 0;
+  for (const auto& box : plat::headless::MessageBoxes()) asked += box.text == "Return to main menu?" ? 1 : 0;
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(SpinsSent(run).size(), 1u);
+  EXPECT_EQ(run.handBacks, 1);
+}
+
+// The machine's prompt stays on the status line while the pointer rests
+// away from the buttons: two seconds after the coins went in it still
+// reads, and it is the line the Insert left. The frames come from the
+// machine's own loop: no multimedia timer is begun.
+TEST(SlotProgram, APromptStaysUntilTheNext) {
+  R run;
+  int timers = -1;
+  const Area line = kStatusArea;
+  std::vector<plat::COLORREF> prompt, later;
+  bool bare = true;
+  const auto pixels = [&line] {
+    std::vector<plat::COLORREF> p;
+    for (int y = line.y; y < line.y + line.height; ++y) {
+      for (int x = line.x; x < line.x + line.width; ++x) p.push_back(R::ScreenPixel(x, y));
+    }
+    return p;
+  };
+  run.When(Waiting, [] { R::ClickButton(kButtonInsert1 + 1); });
+  run.When([] { return R::Record()->credits == 5; }, [] {
+    plat::POINT p{gOffsetX + 320, gOffsetY + 30};
+    plat::ClientToScreen(gMainWindow, &p);
+    plat::headless::SetCursorScreenPos(p.x, p.y);
+  });
+  run.When(R::AfterFrames(60), [&] {
+    prompt = pixels();
+    timers = plat::headless::PeriodsBegun() + plat::headless::RunningTimers();
+  });
+  run.When(R::AfterFrames(100), [&] {
+    later = pixels();
+    bare = R::ShowsSheet(art::SlotSheet(), line.x, line.y, line.width, line.height);
+    R::Quit();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_FALSE(bare);
+  EXPECT_EQ(later, prompt);
+  EXPECT_EQ(timers, 0);
 }
 
 // Space bets three coins without spinning; with 2 credits left it does nothing.
@@ -213,7 +282,7 @@ TEST(SlotProgram, WithoutSlotCfgTheMachineIsADollarMachine) {
 // shown when the start has ended; the main client is never asked.
 TEST(SlotStartUp, AMissingPictureSaysTheBitmapDataFailed) {
   R run;
-  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/slot/res/Data.dat"));
+  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/slot/res/data.dat"));
   EXPECT_EQ(run.Run(), 0);
   const auto& boxes = plat::headless::MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);

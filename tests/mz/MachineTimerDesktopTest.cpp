@@ -3,7 +3,7 @@
 // none come once it is stopped.
 #include <gtest/gtest.h>
 
-#include "mz/MachineShell.h"
+#include "mz/FrameTimer.h"
 #include "platform/include/plat/plat.h"
 
 namespace {

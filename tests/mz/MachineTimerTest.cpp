@@ -2,7 +2,7 @@
 // whose callback only sets the fired word, and nothing without timer caps.
 #include <gtest/gtest.h>
 
-#include "mz/MachineShell.h"
+#include "mz/FrameTimer.h"
 #include "platform/include/plat/headless.h"
 
 namespace {

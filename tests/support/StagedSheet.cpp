@@ -14,7 +14,7 @@ int StageSheet(const artwork::Sheet& sheet, const char* program, const char* hit
   out->program = program;
   const std::string& root = out->folder.Path();
   if (artwork::WriteSheet(root, sheet) != 1 || artwork::WriteSharedAudio(root) != 1) return 0;
-  if (out->picture.LoadFile(StagedSheetPath(*out, "res\\Data.dat").c_str()) != 1) return 0;
+  if (out->picture.LoadFile(StagedSheetPath(*out, sheet.pictureFile).c_str()) != 1) return 0;
   out->map = LoadHitMap(StagedSheetPath(*out, hitMapFile).c_str());
   return out->map != nullptr ? 1 : 0;
 }

@@ -394,13 +394,123 @@ TEST(RouletteProgram, TheMaximisedWindowIs650By510) {
   EXPECT_EQ(frame.bottom - frame.top, 510);
 }
 
+// The ring stands around the selected chip, over its button, and leaves
+// the chip it moved from as that chip's face.
+TEST(RouletteProgram, TheSelectionRingSurroundsTheSelectedChip) {
+  R run;
+  const ButtonEntry& one = kRouletteButtonTable[kButtonChip1];
+  const ButtonEntry& quarter = kRouletteButtonTable[kButtonChip1 + 2];
+  const plat::COLORREF ring = R::PictureColour(kRingSource.x, kRingSource.y + kRingHeight / 2);
+  plat::COLORREF atOne = 0, atQuarter = 0, oneAfter = 0, quarterBelow = 0;
+  run.When(R::Betting, [&] {
+    atOne = R::ScreenPixel(one.x, one.y + kRingHeight / 2);
+    SelectValue(2);
+  });
+  run.When(R::AfterFrames(2), [&] {
+    atQuarter = R::ScreenPixel(quarter.x + 1, quarter.y + kRingHeight / 2);
+    quarterBelow = R::ScreenPixel(quarter.x + kRingWidth / 2, quarter.y + kRingHeight - 1);
+    oneAfter = R::ScreenPixel(one.x, one.y + kRingHeight / 2);
+    Quit();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(atOne, ring);
+  EXPECT_EQ(atQuarter, ring);
+  EXPECT_EQ(quarterBelow, ring);
+  EXPECT_NE(oneAfter, ring);
+  EXPECT_EQ(oneAfter, R::PictureColour(one.x, one.y + kRingHeight / 2));
+}
+
+// A prompt stays on the status line while the pointer rests over the
+// table; a hover text gives way to the prompt again.
+TEST(RouletteProgram, APromptStaysUntilTheNext) {
+  R run;
+  std::vector<plat::COLORREF> prompt, later, afterHover;
+  const auto line = [] {
+    std::vector<plat::COLORREF> pixels;
+    for (int y = kStatusArea.y; y < kStatusArea.y + kStatusArea.height; ++y) {
+      for (int x = kStatusArea.x; x < kStatusArea.x + kStatusArea.width; ++x) pixels.push_back(R::ScreenPixel(x, y));
+    }
+    return pixels;
+  };
+  const auto pointAt = [](int x, int y) {
+    plat::POINT p{gOffsetX + x, gOffsetY + y};
+    plat::ClientToScreen(gMainWindow, &p);
+    plat::headless::SetCursorScreenPos(p.x, p.y);
+    plat::headless::PostMouse(gMainWindow, plat::WM_MOUSEMOVE, gOffsetX + x, gOffsetY + y, 0);
+  };
+  run.When(R::Betting, [&] {
+    pointAt(300, 300);
+    prompt = line();
+  });
+  run.When(R::AfterFrames(150), [&] {
+    later = line();
+    const ButtonEntry& help = kRouletteButtonTable[kButtonHelp];
+    pointAt(help.x + 5, help.y + 5);
+  });
+  run.When(R::AfterFrames(5), [&] { pointAt(300, 300); });
+  run.When(R::AfterFrames(60), [&] {
+    afterHover = line();
+    Quit();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  ASSERT_FALSE(prompt.empty());
+  bool drawn = false;
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    const int x = kStatusArea.x + static_cast<int>(i) % kStatusArea.width;
+    const int y = kStatusArea.y + static_cast<int>(i) / kStatusArea.width;
+    drawn = drawn || prompt[i] != R::PictureColour(x, y);
+  }
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(later, prompt);
+  EXPECT_EQ(afterHover, prompt);
+}
+
+// The prompt says to press on the wheel: a click there spins as Spin does,
+// and the loop runs without a multimedia frame timer.
+TEST(RouletteProgram, AClickOnTheWheelSpins) {
+  R run;
+  QueueDraw(17);
+  int timers = -1;
+  run.When(R::Betting, [&] {
+    timers = plat::headless::PeriodsBegun() + plat::headless::RunningTimers();
+    SelectValue(1);
+    R::ClickSlot(kStraight17);
+  });
+  run.When([] { return Total() == 5; }, [] { R::ClickAt(kWheelCentre.x, kWheelCentre.y); });
+  run.When([] { return R::InState(kWaitNext); }, [] { Quit(); });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(timers, 0);
+  EXPECT_TRUE(SentBetList(run, std::to_string(kStraight17) + ",5,0,0"));
+}
+
+// The release of an Escape that cancelled the options dialog asks
+// nothing; Escape pressed and let go in the window asks to leave.
+TEST(RouletteProgram, OnlyAnEscapePressedInTheWindowAsksToQuit) {
+  R run;
+  std::size_t boxesAfterDialog = 99;
+  run.When(R::Betting, [] {
+    R::ClickButton(kButtonOptions);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  run.When(R::AfterFrames(3), [&] {
+    boxesAfterDialog = MessageBoxes().size();
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(plat::headless::Dialogs().size(), 1u);
+  EXPECT_EQ(boxesAfterDialog, 0u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Return to main menu?");
+}
+
 // ---- Start-up ----------------------------------------------------------------
 
 // A picture that cannot be loaded ends the start with the Roulette's own
 // text, shown when the start has ended; the main client is never asked.
 TEST(RouletteStartUp, AMissingPictureSaysTheBitmapDataFailed) {
   R run;
-  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/roulette/res/Data.dat"));
+  ASSERT_TRUE(std::filesystem::remove(run.Root() + "/games/roulette/res/data.dat"));
   EXPECT_EQ(run.Run(), 0);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].text, "Error:\nFailed to load the bitmap data!");

@@ -167,7 +167,7 @@ void DrawRing(IndexedImage& image, const SheetItem& item) {
   const Rect& r = item.area;
   FillRect(image, r, kKey);
   FillEllipse(image, r, kYellow);
-  FillEllipse(image, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, kKey);
+  FillEllipse(image, {r.x + 2, r.y + 2, r.w - 4, r.h - 4}, kKey);
 }
 
 // A pin that points down at the winning number.
@@ -280,7 +280,7 @@ std::vector<SheetItem> BuildItems() {
                        kChipLabels[k], static_cast<std::uint8_t>(1 + pressed)});
     }
   }
-  items.push_back({DrawRing, {kRingSource.x, kRingSource.y, kRingSize, kRingSize}, 0, nullptr, 0});
+  items.push_back({DrawRing, {kRingSource.x, kRingSource.y, kRingWidth, kRingHeight}, 0, nullptr, 0});
   items.push_back({DrawMarker, {kMarkerSource.x, kMarkerSource.y, kMarkerWidth, kMarkerHeight}, 0, nullptr, 0});
   items.push_back({DrawBall, {kSmallBallSource.x, kSmallBallSource.y, kSmallBall, kSmallBall}, 0, nullptr, 0});
   items.push_back({DrawBall, {kCloseUpBallSource.x, kCloseUpBallSource.y, kCloseUpBall, kCloseUpBall}, 0, nullptr, 0});
@@ -318,6 +318,8 @@ std::vector<HitArea> BuildHitAreas() {
     const Rect r = ButtonArea(b);
     if (r.w > 0 && r.h > 0) areas.push_back({r, b});
   }
+  // The prompt asks to press on the wheel: the wheel is a second Spin button.
+  areas.push_back({{kWheelArea.x, kWheelArea.y, kWheelArea.width, kWheelArea.height}, kButtonSpin});
   std::vector<std::size_t> open;  // the areas the last row's runs extend
   for (int y = kTableArea.y & ~1; y < kTableArea.y + kTableArea.height; y += 2) {
     std::vector<std::size_t> now;
@@ -376,7 +378,8 @@ const Sheet& RouletteSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage};
+                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage,
+                           nullptr,     kDataFile};
   return sheet;
 }
 
