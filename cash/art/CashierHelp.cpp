@@ -6,8 +6,6 @@
 #include "cash/OfflineServer.h"
 #include "cash/OrderForm.h"
 #include "cash/OrderTypes.h"
-#include "framework/link/Text.h"
-#include "mainclient/OnlineAccount.h"
 
 namespace cash::art {
 namespace {
@@ -20,15 +18,6 @@ std::string Money(std::int64_t cents) {
   FormatThousands(static_cast<double>(cents / 100), whole);
   const int rest = static_cast<int>(cents % 100);
   return std::string("$") + whole + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
-std::string Limit(std::int64_t cents) { return cents ? Money(cents) : "none"; }
-
-const OnlineOrderType* SeedType(const OnlineAccount& seed, int type) {
-  for (const OnlineOrderType& t : seed.orderTypes) {
-    if (StrICmp(t.protocolId.c_str(), gOrderTypes[type].protocolId) == 0) return &t;
-  }
-  return nullptr;
 }
 
 std::string Row(std::initializer_list<std::string> cells) {
@@ -89,7 +78,6 @@ constexpr char kDialog[] =
 }  // namespace
 
 std::string CashierHelpPage() {
-  const OnlineAccount seed = SeedOnlineAccount();
   std::string page = kHead;
   page += kScreen;
   page += kDialog;
@@ -169,27 +157,9 @@ std::string CashierHelpPage() {
           "does not count money you deposited), how many card deposits and how much by card per 24 hours, and "
           "the security limit. A withdrawal is never more than your balance. An order beyond a limit is refused "
           "with the limit it passed.</p>\n"
-          "<p>A new account here starts with " +
-          Money(seed.balance) + " and these limits:</p>\n<table>\n<tr><th>Limit</th><th>Deposit</th>"
-          "<th>Withdrawal</th></tr>\n";
-  page += Row({"Per order", Limit(seed.figures.maxDeposit), Limit(seed.figures.maxWithdraw)});
-  page += Row({"Per 30 days", Limit(seed.figures.maxDepositPer30Days), Limit(seed.figures.maxWithdrawPer30Days)});
-  page += Row({"Card deposits per 24 hours",
-               std::to_string(seed.figures.max24HourCardDepositCount) + ", at most " +
-                   Limit(seed.figures.max24HourCardDeposit) + " together",
-               "-"});
-  page += Row({"Card deposits without the security code, all told", Limit(seed.figures.securityLimit), "-"});
-  page += "</table>\n<table>\n<tr><th>Order type</th><th>Minimum</th><th>Maximum</th><th>Service charge</th></tr>\n";
-  for (int type : {kOrderCreditCard, kOrderBankDraftDeposit, kOrderMoneyTransfer, kOrderBankDraftWithdraw,
-                   kOrderWireTransfer}) {
-    const OnlineOrderType* t = SeedType(seed, type);
-    if (!t) continue;
-    const bool deposit = type <= kOrderMoneyTransfer;
-    page += Row({Name(type) + (deposit ? " (deposit)" : " (withdrawal)"),
-                 Limit(deposit ? t->minDeposit : t->minWithdraw), Limit(deposit ? t->maxDeposit : t->maxWithdraw),
-                 Limit(deposit ? t->depositService : t->withdrawService)});
-  }
-  page += "</table>\n";
+          "<p>The figures are your account's own, set by the casino: the panel shows each order type's minimum, "
+          "maximum and service charge, and the deposit page how much more you can deposit without the security "
+          "code.</p>\n";
 
   page += "<h2>Service charge</h2>\n<p><b>Service Charge</b> on the panel is what the casino charges for an "
           "order of that type, in US dollars; None means nothing. Your own bank may charge as well: receiving "

@@ -1,6 +1,5 @@
 // The cashier's help page against the dialogs' names and labels, the
-// dialogs' field sizes and the figures of a new account worked by hand from
-// the main client's seed (in cents) and the play-for-fun cap.
+// dialogs' field sizes and the play-for-fun cap worked by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,19 +42,12 @@ TEST(CashierHelp, FieldSizesAreTheDialogsOwn) {
   EXPECT_TRUE(Has(page, "VISA numbers start with 4, MasterCard numbers start with 5"));
 }
 
-TEST(CashierHelp, FiguresAreTheNewAccountsAndThePlayCap) {
+// The limits are the account's own, given by the casino: the page says
+// where they show instead of naming one account's figures.
+TEST(CashierHelp, LimitsPointToThePanelAndThePlayCapIsGrouped) {
   const std::string page = cash::art::CashierHelpPage();
-  EXPECT_TRUE(Has(page, "A new account here starts with $1,000.00"));
-  EXPECT_TRUE(Has(page, "<tr><td>Per order</td><td>$2,500.00</td><td>$5,000.00</td></tr>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Per 30 days</td><td>$5,000.00</td><td>$10,000.00</td></tr>"));
-  EXPECT_TRUE(Has(page, "<td>3, at most $1,000.00 together</td>"));
-  EXPECT_TRUE(Has(page, "<td>Card deposits without the security code, all told</td><td>$500.00</td>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Credit Card (deposit)</td><td>$20.00</td><td>$2,000.00</td><td>none</td></tr>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Western Union Money Transfer (deposit)</td><td>$50.00</td><td>$1,000.00</td>"
-                        "<td>$10.00</td></tr>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Bank Draft (withdrawal)</td><td>$50.00</td><td>$2,000.00</td><td>$15.00</td></tr>"));
-  EXPECT_TRUE(Has(page, "<tr><td>Wire Transfer (withdrawal)</td><td>$200.00</td><td>$5,000.00</td>"
-                        "<td>$25.00</td></tr>"));
+  EXPECT_TRUE(Has(page, "The figures are your account's own, set by the casino"));
+  EXPECT_FALSE(Has(page, "A new account here starts with"));
   EXPECT_TRUE(Has(page, "at most $4,673,109.42"));
 }
 
