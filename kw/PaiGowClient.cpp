@@ -124,8 +124,7 @@ void StartBetting(PaiGowClientRecord* record) {
 void Betting(PaiGowClientRecord* record) {
   if (record->dealRequest && record->bet >= record->minBet) {
     ClearClientRequests(record);
-    SetStatusText("%s", "");
-    PrintStatusMsg("%s", "");
+    ClearStatusLine();
     DisableGameButtons();
     DisableChipButtons();
     record->state = kBuildFirstDeal;
@@ -325,8 +324,7 @@ void AskNewGame(PaiGowClientRecord* record) {
 
 void WaitNewGame(PaiGowClientRecord* record) {
   if (!gNewGameMark && !record->exitRequest) return;
-  SetStatusText("%s", "");
-  PrintStatusMsg("%s", "");
+  ClearStatusLine();
   if (record->invalidHand) {
     gScreen.Restore(kInvalidHandArea.x, kInvalidHandArea.y, kInvalidHandArea.width, kInvalidHandArea.height);
   }
