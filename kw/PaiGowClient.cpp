@@ -271,8 +271,12 @@ void WaitDone(PaiGowClientRecord* record, CComm& comm) {
     return Fail(record, comm,
                 showdown ? "WAITDONEANSWER: Can't find tag SECONDCARDS" : "WAITDONEANSWER: Wanted answed dealercards");
   }
+  // The two answers' own texts name a dealer's list that cannot be read.
   DealerCards cards{};
-  if (!ParseDealerCards(text, showdown, &cards)) return Fail(record, comm, "CONVERTING: DEALERCARDS");
+  if (!ParseDealerCards(text, showdown, &cards)) {
+    return Fail(record, comm,
+                showdown ? "WAITDONEANSWER: Wanted PLAYERDONEANSWER" : "WAITDONEANSWER: Wanted answed cardfail");
+  }
   comm.ReleaseReceived();
   std::memcpy(record->dealerCards, cards.ids, sizeof cards.ids);
   record->result = cards.result;

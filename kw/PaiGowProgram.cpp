@@ -52,6 +52,8 @@ GlyphTable gSmallFontGlyphs = kSmallFont;
 
 void LoadGameConfig() { LoadCardGameConfig(kPaiGowCardGame); }
 
+// One bitmap of each size: the dealer's backs are drawn into it in the deck
+// design of the moment when their flight starts.
 int CreateWorkBitmaps() {
   return gPileBitmap.Create(kPileBitmapWidth, kPileBitmapHeight) && gFiveBacks.Create(kFiveBacksWidth, kCardHeight) &&
          gTwoBacks.Create(kTwoBacksWidth, kCardHeight);
