@@ -44,9 +44,14 @@ void SetExitRequest(int on) {
 }
 void SetNewGameMark() { gNewGameMark = 1; }
 
+int WaitingForNewGame() {
+  const PaiGowClientRecord* record = PaiGowClientHooks::Current();
+  return record != nullptr && record->state == kWaitNewGame ? 1 : 0;
+}
+
 constexpr CardGameTable kPaiGowCardGame{
     kPaiGowName, "Paigow.cfg", kHelpPage, kPaiGowKeys, static_cast<int>(sizeof kPaiGowKeys / sizeof kPaiGowKeys[0]),
-    kButtonExit, kButtonNewGame, kButtonBetArea, SetExitRequest, SetNewGameMark};
+    kButtonExit, kButtonNewGame, kButtonBetArea, SetExitRequest, SetNewGameMark, WaitingForNewGame};
 
 GlyphTable gSmallFontGlyphs = kSmallFont;
 

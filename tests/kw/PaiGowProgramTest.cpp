@@ -418,3 +418,35 @@ TEST_P(PaiGowFatal, EndsInTheFatalBoxWithItsText) {
 
 INSTANTIATE_TEST_SUITE_P(PaiGowProgram, PaiGowFatal, ::testing::ValuesIn(kBadAnswers),
                          [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// N (Done) ends the round; its release, once the refused split's text is
+// up, leaves the text to be read. A key pressed after that goes on.
+TEST(PaiGowProgram, TheReleaseOfTheDoneKeyLeavesTheResultOnTheTable) {
+  PaiGowRun run;
+  run.cards = TwoRounds(kPlayerWinsBoth);
+  plat::headless::SetMessageBoxHandler(AnswerOk);
+  const kw::Point box = {kw::kInvalidHandTextPlace.x - kw::kTextBoxLeft, kw::kInvalidHandTextPlace.y - 1};
+  const plat::COLORREF strip = R::PictureColour(kw::kTextStripSprite.x, kw::kTextStripSprite.y);
+  run.When(Betting, [] { R::ClickButton(kw::kButtonBet1 + 1); });
+  run.When([] { return R::Record()->bet == 5.0; }, [] { R::ClickButton(kw::kButtonDeal); });
+  run.When(Arranging, [] { R::ClickButton(kw::kButtonRowCard1); });
+  run.When([] { return Arranging() && R::Record()->slots[0] == 1; }, [] { R::ClickButton(kw::kButtonRowCard1 + 3); });
+  run.When([] { return R::InState(kw::kReadyForDone); }, [] {
+    plat::headless::PostKey(gMainWindow, 'N', plat::TRUE, plat::FALSE);
+    plat::headless::PostChar(gMainWindow, 'n', plat::FALSE);
+  });
+  run.When([] { return R::InState(kw::kWaitNewGame); },
+           [] { plat::headless::PostKey(gMainWindow, 'N', plat::FALSE, plat::FALSE); });
+  run.When(R::AfterFrames(50), [&] {
+    EXPECT_TRUE(R::InState(kw::kWaitNewGame));
+    EXPECT_EQ(R::ScreenPixel(box.x, box.y), strip);
+    plat::headless::PostKey(gMainWindow, plat::VK_RETURN, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_RETURN, plat::FALSE, plat::FALSE);
+  });
+  run.When(Betting, [&] {
+    EXPECT_TRUE(ShowsTable(box));
+    plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_TRUE(Sent(run, 1, "SECONDCARDS=1,4"));
+}
