@@ -13,8 +13,6 @@ int AnimationsOn();
 Point StraightStep(Point from, Point to, int step, int steps);
 // Restores the area the kind's pile covers (the record keeps its height).
 void EraseSpot(CrapsClientRecord* record, int kind);
-// The puck's ON face at the point's place when a point stands.
-void RedrawPuck(const CrapsClientRecord& record);
 // The chips of amount into the moving-pile bitmap, ready to fly.
 void TakeMovingPile(float amount);
 // The moving pile at at, for this frame only.

@@ -19,10 +19,6 @@ void EraseSpot(CrapsClientRecord* record, int kind) {
   record->pileHeight = EraseBetPile(record->bets, kind);
 }
 
-void RedrawPuck(const CrapsClientRecord& record) {
-  if (record.point != 0) DrawPuckOn(record.point);
-}
-
 void TakeMovingPile(float amount) { DrawMovingChipPile(&gMovingPile, 0, amount, 1, 0); }
 
 void DrawMovingPileTop(Point at) {

@@ -85,7 +85,6 @@ int PlaceBet(CrapsClientRecord* record, int amount, int kind) {
     DrawMoney(record->balance - record->tableTotal);
     return 0;
   }
-  if (record->point != 0) DrawPuckOn(record->point);
   DrawRestingDice(*record);
   RedrawAllBets(*record);
   DrawMoney(record->balance - record->tableTotal);

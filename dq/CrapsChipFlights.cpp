@@ -56,7 +56,6 @@ int NextOnTable(const CrapsClientRecord& record) {
 // The pile of kind leaves its spot for the moving-pile bitmap.
 Flight LiftPile(CrapsClientRecord* record, int kind, const PileFlight& path) {
   EraseSpot(record, kind);
-  RedrawPuck(*record);
   TakeMovingPile(record->bets[kind]);
   record->bets[kind] = 0.0f;
   RedrawAllBets(*record);
@@ -89,7 +88,6 @@ void ClearPiles(CrapsClientRecord* record, NextKind next) {
     EraseSpot(record, kind);
     record->bets[kind] = 0.0f;
   }
-  RedrawPuck(*record);
 }
 
 int QuitPiles(CrapsClientRecord* record, const PileFlight& path) {

@@ -179,6 +179,9 @@ void StartBetting(CrapsClientRecord* record) {
   RedrawButtons();
   SelectChip(record);
   SetStatusText("Place your bet please");
+  // At once: the roll emptied the line, and a pointer resting on a button
+  // would hold the timeout that draws it.
+  PrintStatusMsg(nullptr);
   record->state = kClientBetting;
 }
 
@@ -218,6 +221,8 @@ void TakeRoll(CrapsClientRecord* record) {
   gScreen.Restore(kWinningsArea.x, kWinningsArea.y, kWinningsArea.width, kWinningsArea.height);
   gScreen.Restore(kTickerStrip.x, kTickerStrip.y, kTickerStrip.width, kTickerStrip.height);
   ClearTicker();
+  // The betting prompt goes while the dice roll; the next round sets it again.
+  ClearStatusLine();
   if (gCasinoCfg.showAnimations) {
     DisableBetButtons();
     EraseChipSelector(record->selectedChip);

@@ -72,6 +72,7 @@ int Land(CrapsClientRecord* record, int comeOut) {
   const Point face = gPuck.slot == 0 ? kPuckOnSprite : kPuckOffSprite;
   const Point at = kPuckPlaces[gPuck.target];
   DrawSprite(at.x, at.y, face, kPuckWidth, kPuckHeight);
+  gTableView.puckOnPoint = gPuck.slot == 0 ? gPuck.target + 1 : 0;
   gPuck.comeOut = comeOut;
   gPuck.slot = gPuck.target;
   gPuck.moving = 0;
@@ -98,6 +99,7 @@ int AnimMovePuck(CrapsClientRecord* record, int point, int comeOut) {
     if (gPuck.target != 0) gPuck.steps = kPuckMoveSteps[BoxIndex(point)];
     const Point from = kPuckPlaces[gPuck.slot];
     gScreen.Restore(from.x, from.y, kPuckWidth, kPuckHeight);
+    gTableView.puckOnPoint = 0;
     if (!AnimationsOn()) return Land(record, comeOut);
     // Piles the erased puck stood on get their chips back.
     RedrawAllBets(*record);

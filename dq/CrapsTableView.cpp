@@ -103,6 +103,8 @@ void RedrawAllBets(const CrapsClientRecord& record) {
       gTableView.pileHeight[kind] = 0;
     }
   }
+  // The resting ON puck stays in sight above any pile standing in front of it.
+  if (gTableView.puckOnPoint != 0) DrawPuckOn(gTableView.puckOnPoint);
 }
 
 void EraseWorkingBetPiles(const CrapsClientRecord& record) {
@@ -182,10 +184,12 @@ void EraseTableDie(Point at) {
 void DrawPuckOn(int point) {
   const Point at = PuckPlace(point);
   DrawSprite(at.x, at.y, kPuckOnSprite, kPuckWidth, kPuckHeight);
+  gTableView.puckOnPoint = point;
 }
 
 void DrawPuckOff() {
   DrawSprite(kPuckOffPlace.x, kPuckOffPlace.y, kPuckOffSprite, kPuckWidth, kPuckHeight);
+  gTableView.puckOnPoint = 0;
 }
 
 void DrawChipSelector(int selection) {

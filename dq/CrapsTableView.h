@@ -16,6 +16,7 @@ struct TableViewState {
   int diceOnTable;                 // 1 while both dice lie on the table
   Point diePlaces[2];              // where they lie (set by a throw)
   int workingMarkersShown;         // 0 while a point stands: no ON/OFF markers
+  int puckOnPoint;                 // point the ON puck rests at, 0 when OFF or moving
   RollLists lists;                 // won and lost kinds of the last roll
 };
 extern TableViewState gTableView;
@@ -89,7 +90,8 @@ void DrawRestingDice(const CrapsClientRecord& record);
 void DrawTableDie(Point at, int value);
 // Puts the picture back over a lying die at at and its shadow.
 void EraseTableDie(Point at);
-// The puck's ON face at a point's place, or its OFF face at the OFF place.
+// The puck's ON face at a point's place, or its OFF face at the OFF place;
+// both set where the puck rests.
 void DrawPuckOn(int point);
 void DrawPuckOff();
 // The chip-selector highlight at a selection 0..4 (others draw nothing), and

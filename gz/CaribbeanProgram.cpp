@@ -46,11 +46,15 @@ void SetExitRequest(int on) {
   if (CaribbeanClientRecord* record = CaribbeanClientHooks::Current()) record->exitRequest = on;
 }
 void SetContinueMark() { gContinueMark = 1; }
+int WaitingForNewGame() {
+  const CaribbeanClientRecord* record = CaribbeanClientHooks::Current();
+  return record != nullptr && record->state == kWaitNewGame ? 1 : 0;
+}
 
 constexpr kw::CardGameTable kCaribbeanCardGame{
     kCaribbeanName, kSettingsFile, kHelpPage, kCaribbeanKeys,
     static_cast<int>(sizeof kCaribbeanKeys / sizeof kCaribbeanKeys[0]),
-    kButtonExit, kButtonNewGame, kButtonAnteSpot, SetExitRequest, SetContinueMark};
+    kButtonExit, kButtonNewGame, kButtonAnteSpot, SetExitRequest, SetContinueMark, WaitingForNewGame};
 
 GlyphTable gSmallFontGlyphs = kSmallFont;
 

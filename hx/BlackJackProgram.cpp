@@ -42,11 +42,15 @@ void SetExitRequest(int on) {
   if (BlackJackClientRecord* record = BlackJackClientHooks::Current()) record->exitFlag = on;
 }
 void SetContinueFlag() { gContinueFlag = 1; }
+int WaitingForNewGame() {
+  const BlackJackClientRecord* record = BlackJackClientHooks::Current();
+  return record != nullptr && record->state == kWaitContinue ? 1 : 0;
+}
 
 constexpr kw::CardGameTable kBlackJackCardGame{
     kBlackJackName, kSettingsFile, kHelpPage, kBlackJackKeys,
     static_cast<int>(sizeof kBlackJackKeys / sizeof kBlackJackKeys[0]),
-    kButtonExit, kButtonNewGame, kButtonRebet, SetExitRequest, SetContinueFlag};
+    kButtonExit, kButtonNewGame, kButtonRebet, SetExitRequest, SetContinueFlag, WaitingForNewGame};
 
 GlyphTable gSmallFontGlyphs = kSmallFont;
 

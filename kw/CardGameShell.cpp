@@ -57,9 +57,21 @@ void Close(const CardGameTable& game, plat::HWND window) {
   if (AskReturnToMainMenu(window, game.name)) game.setExitRequest(1);
 }
 
+// Set by a key that goes down while the round's end waits: only its release
+// goes on. The release of the key that ended the round (Done, Stand) would
+// otherwise sweep the result away before it could be read.
+int gContinueKeyDown = 0;
+
+void KeyDown(const CardGameTable& game, plat::LPARAM lParam) {
+  if ((lParam & plat::KEY_REPEAT_FLAG) == 0) gContinueKeyDown = game.waitingForNewGame();
+}
+
 void KeyUp(const CardGameTable& game, plat::HWND window, plat::WPARAM key) {
-  if (IsButtonEnabled(game.newGameButton)) PressButton(game.newGameButton, kPressLeft);
-  if (!gCardGameOptions.newGameButton) game.setNewGameMark();
+  if (gContinueKeyDown) {
+    if (IsButtonEnabled(game.newGameButton)) PressButton(game.newGameButton, kPressLeft);
+    if (!gCardGameOptions.newGameButton) game.setNewGameMark();
+  }
+  gContinueKeyDown = 0;
   if (key == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
   // Through the button, so the repeat reaches the saved-game log.
   if (key == plat::VK_SPACE) PressButton(game.repeatBetButton, kPressLeft);
@@ -93,6 +105,7 @@ plat::LRESULT CardGameWindowMessage(const CardGameTable& game, plat::HWND window
       if (plat::LOWORD(wParam) != kHelpCommand) break;
       OpenHelpPage(game.helpPage);
       return 0;
+    case plat::WM_KEYDOWN: KeyDown(game, lParam); return 0;
     case plat::WM_KEYUP: KeyUp(game, window, wParam); return 0;
     case plat::WM_CHAR: PressKeyButton(game.keys, game.keyCount, wParam, lParam); return 0;
     default: break;

@@ -27,10 +27,11 @@ struct CardGameTable {
   const KeyButton* keys;     // WM_CHAR presses
   int keyCount;
   int exitButton;            // WM_CLOSE asks only while it is enabled
-  int newGameButton;         // any key release presses it while enabled
+  int newGameButton;         // a key pressed and released while it is enabled presses it
   int repeatBetButton;       // Space presses it
   void (*setExitRequest)(int on);
   void (*setNewGameMark)();
+  int (*waitingForNewGame)();  // 1 while the round's end waits to go on
 };
 
 // "Casino.cfg", then both options on and the file read over them whole.

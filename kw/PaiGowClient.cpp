@@ -124,8 +124,7 @@ void StartBetting(PaiGowClientRecord* record) {
 void Betting(PaiGowClientRecord* record) {
   if (record->dealRequest && record->bet >= record->minBet) {
     ClearClientRequests(record);
-    SetStatusText("%s", "");
-    PrintStatusMsg("%s", "");
+    ClearStatusLine();
     DisableGameButtons();
     DisableChipButtons();
     record->state = kBuildFirstDeal;
@@ -272,8 +271,12 @@ void WaitDone(PaiGowClientRecord* record, CComm& comm) {
     return Fail(record, comm,
                 showdown ? "WAITDONEANSWER: Can't find tag SECONDCARDS" : "WAITDONEANSWER: Wanted answed dealercards");
   }
+  // The two answers' own texts name a dealer's list that cannot be read.
   DealerCards cards{};
-  if (!ParseDealerCards(text, showdown, &cards)) return Fail(record, comm, "CONVERTING: DEALERCARDS");
+  if (!ParseDealerCards(text, showdown, &cards)) {
+    return Fail(record, comm,
+                showdown ? "WAITDONEANSWER: Wanted PLAYERDONEANSWER" : "WAITDONEANSWER: Wanted answed cardfail");
+  }
   comm.ReleaseReceived();
   std::memcpy(record->dealerCards, cards.ids, sizeof cards.ids);
   record->result = cards.result;
@@ -325,8 +328,7 @@ void AskNewGame(PaiGowClientRecord* record) {
 
 void WaitNewGame(PaiGowClientRecord* record) {
   if (!gNewGameMark && !record->exitRequest) return;
-  SetStatusText("%s", "");
-  PrintStatusMsg("%s", "");
+  ClearStatusLine();
   if (record->invalidHand) {
     gScreen.Restore(kInvalidHandArea.x, kInvalidHandArea.y, kInvalidHandArea.width, kInvalidHandArea.height);
   }

@@ -44,14 +44,21 @@ void SetExitRequest(int on) {
 }
 void SetNewGameMark() { gNewGameMark = 1; }
 
+int WaitingForNewGame() {
+  const PaiGowClientRecord* record = PaiGowClientHooks::Current();
+  return record != nullptr && record->state == kWaitNewGame ? 1 : 0;
+}
+
 constexpr CardGameTable kPaiGowCardGame{
     kPaiGowName, "Paigow.cfg", kHelpPage, kPaiGowKeys, static_cast<int>(sizeof kPaiGowKeys / sizeof kPaiGowKeys[0]),
-    kButtonExit, kButtonNewGame, kButtonBetArea, SetExitRequest, SetNewGameMark};
+    kButtonExit, kButtonNewGame, kButtonBetArea, SetExitRequest, SetNewGameMark, WaitingForNewGame};
 
 GlyphTable gSmallFontGlyphs = kSmallFont;
 
 void LoadGameConfig() { LoadCardGameConfig(kPaiGowCardGame); }
 
+// One bitmap of each size: the dealer's backs are drawn into it in the deck
+// design of the moment when their flight starts.
 int CreateWorkBitmaps() {
   return gPileBitmap.Create(kPileBitmapWidth, kPileBitmapHeight) && gFiveBacks.Create(kFiveBacksWidth, kCardHeight) &&
          gTwoBacks.Create(kTwoBacksWidth, kCardHeight);

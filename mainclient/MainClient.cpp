@@ -255,9 +255,9 @@ plat::LRESULT CMainClient::OnCopyData(plat::HWND sender, const plat::COPYDATASTR
 }
 
 plat::LRESULT CMainClient::OnPacket(ConnectedProgram& program, int kind, const void* data, std::size_t size) {
-  // A text no link end would take is taken and dropped, so its sender does
-  // not try it again for ever.
-  if (size > kMaxPacketText + 1) return plat::TRUE;
+  // A text no link end would take is refused, so its sender knows it was not
+  // delivered.
+  if (size > kMaxPacketText + 1) return plat::FALSE;
   const std::vector<std::uint8_t> text = PacketBytes(data, size);
   CPacketQueue& queue = kind == kChannelClient ? program.toServer : program.toClient;
   const char* packet = reinterpret_cast<const char*>(text.data());

@@ -113,6 +113,12 @@ void StartPicking(KenoClientRecord* record) {
     PressButton(kButtonStake1, kPressLeft);
   }
   ShowStatus(kPlaceBets);
+  // The space that ended the last game also asked for its bet again, which
+  // only an open board can take.
+  if (gKenoFlags.space) {
+    gKenoFlags.space = 0;
+    RebetLastBet();
+  }
   record->state = kPicking;
 }
 

@@ -48,12 +48,16 @@ void SetExitRequest(int on) {
   if (BaccaratClientRecord* record = BaccaratClientHooks::Current()) record->exitRequest = on;
 }
 void SetContinueRequest() { gContinueRequest = 1; }
+int WaitingForNewGame() {
+  const BaccaratClientRecord* record = BaccaratClientHooks::Current();
+  return record != nullptr && record->state == kWaitNewGame ? 1 : 0;
+}
 
 // Space rebets through the chip and area presses, not a button of its own.
 constexpr kw::CardGameTable kBaccaratCardGame{
     kBaccaratName, kSettingsFile, kHelpPage, kBaccaratKeys,
     static_cast<int>(sizeof kBaccaratKeys / sizeof kBaccaratKeys[0]),
-    kButtonExit, kButtonNewGame, kButtonNone, SetExitRequest, SetContinueRequest};
+    kButtonExit, kButtonNewGame, kButtonNone, SetExitRequest, SetContinueRequest, WaitingForNewGame};
 
 void LoadGameConfig() { kw::LoadCardGameConfig(kBaccaratCardGame); }
 

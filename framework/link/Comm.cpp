@@ -129,9 +129,10 @@ int CComm::SendPacket() {
   if (sendAllocated == kSendBuilding) beforeSend(*this);
   char* text = sendList.Encode();
   if (!text) return 0;
+  const std::size_t length = std::strlen(text);
   int taken = 0;
-  if (sendAllocated == kSendBuilding && transport) {
-    taken = transport->SendData(text, std::strlen(text) + 1);
+  if (sendAllocated == kSendBuilding && transport && length <= kMaxPacketText) {
+    taken = transport->SendData(text, length + 1);
   }
   std::free(text);
   if (!taken) return 0;
@@ -150,7 +151,7 @@ int CComm::HandBack() { return transport && transport->HandBack() ? 1 : 0; }
 int CComm::OnDataReceived(const char* text, std::size_t length) {
   if (recvAllocated != kRecvEmpty) return 0;
   std::size_t n = text ? strnlen(text, length) : 0;
-  if (n > kMaxPacketText) return 1;
+  if (n > kMaxPacketText) return 0;
   recvList.Clear();
   cursor = recvList.head;
   beforeReceive(*this);

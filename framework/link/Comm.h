@@ -16,8 +16,9 @@ using CommHook = void (*)(CComm& comm);
 // code: 1 a packet was sent, 0 a packet was found waiting, -1 none waited.
 using CommTraceHook = void (*)(CComm& comm, int code);
 
-// The longest packet text a link end takes; a longer one is taken and
-// dropped unread, so a runaway sender cannot exhaust memory.
+// The longest packet text a link end takes; a longer one is refused unread,
+// as any packet the receiving end cannot take, so a runaway sender cannot
+// exhaust memory and never takes the refusal for a delivery.
 inline constexpr std::size_t kMaxPacketText = 1u << 20;
 
 // Send side (sendAllocated) and receive side (recvAllocated) states.
@@ -77,7 +78,8 @@ class CComm {
   // While building: runs beforeSend, encodes and hands the text to the
   // transport. 1 when taken (send side free again, send list kept until the
   // next BeginPacket); 0 leaves the packet to be sent again on a later frame,
-  // where beforeSend runs again.
+  // where beforeSend runs again. A text longer than kMaxPacketText, which
+  // no receiving end takes, is never handed over: 0.
   int SendPacket();
   // Lets the transport retry a failed wake-up; call at the start of a frame.
   void PollTransport();
@@ -87,8 +89,8 @@ class CComm {
   // ---- Receiving ----
   // A packet text from the window procedure: at most length bytes, ending at
   // its first zero byte. 0 (refused, nothing changed) while an unread packet
-  // waits; else 1. A "heartbeat" packet and a text longer than
-  // kMaxPacketText are taken and dropped at once.
+  // waits or for a text longer than kMaxPacketText; else 1. A "heartbeat"
+  // packet is taken and dropped at once.
   int OnDataReceived(const char* text, std::size_t length);
   // 1 when a packet waits (trace 0, or no trace for heartbeat/asyncmsg);
   // else trace -1, wantToSleep = 1 and 0.

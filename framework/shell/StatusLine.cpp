@@ -47,6 +47,11 @@ void SetStatusText(const char* format, ...) {
   gMessageShowing = 1;
 }
 
+void ClearStatusLine() {
+  SetStatusText("%s", "");
+  PrintStatusMsg("%s", "");
+}
+
 const char* StatusDefaultText() { return gDefaultText; }
 
 void DrawStatusText(int x, int y, int maxWidth, const char* text) {

@@ -14,6 +14,8 @@ void PrintStatusMsg(const char* format, ...) __attribute__((format(printf, 1, 2)
 // Formats the default text (cut at kMaxStatusLength) and marks a message as
 // showing, so the next PrintStatusMsg(nullptr) draws it.
 void SetStatusText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Empties the line and its default text: nothing shows until a new text.
+void ClearStatusLine();
 // The default text as last set.
 const char* StatusDefaultText();
 // Draws text with the small font at (x, y): every character outside

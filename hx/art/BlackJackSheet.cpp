@@ -42,9 +42,10 @@ void DrawTable(IndexedImage& image, const SheetItem&) {
   FillRoundRect(image, {10, 10, 620, 402}, 40, kFelt);
   FrameRoundRect(image, {18, 18, 604, 386}, 34, kFeltLight);
   const TextStyle label{kYellow, kBlack, 1, 1};
+  // White: the felt's own light green could not be read on it.
   DrawTextCentred(image, {240, 130, 200, 20}, "BLACK JACK PAYS 3 TO 2", label);
-  DrawTextCentred(image, {220, 150, 240, 14}, "Dealer stands on all 17s", {kFeltLight, kBlack, 1, 0});
-  DrawTextCentred(image, {220, 166, 240, 14}, "Insurance pays 2 to 1", {kFeltLight, kBlack, 1, 0});
+  DrawTextCentred(image, {220, 150, 240, 14}, "Dealer stands on all 17s", {kWhite, kBlack, 1, 0});
+  DrawTextCentred(image, {220, 166, 240, 14}, "Insurance pays 2 to 1", {kWhite, kBlack, 1, 0});
   // The shoe the cards leave from.
   FillRoundRect(image, {kDeckPoint.x - 6, 12, kCardWidth + 12, 40}, 6, kWoodDark);
   DrawCardBack(image, {kDeckPoint.x, 16, kCardWidth, 30}, kDarkRed, kRed);

@@ -91,11 +91,16 @@ HWND StartWindow(CWindowCore& window, void* createParam, bool sendCreate) {
     const MINMAXINFO mmi = AskLimits(hwnd, window);
     CWindowCore* w = FindCore(hwnd);
     if (!w) return nullptr;
-    w->minTrack = mmi.ptMinTrackSize;
-    const int b = 2 * BorderOf(*w);
-    const int c = CaptionOf(*w);
-    LimitNative(*w, SIZE{mmi.ptMinTrackSize.x - b, mmi.ptMinTrackSize.y - b - c},
-                SIZE{mmi.ptMaxTrackSize.x - b, mmi.ptMaxTrackSize.y - b - c});
+    // The tracking sizes bound a window the user can size or an overlapped
+    // one; a pop-up without a sizing frame keeps the size it is given, as a
+    // full-screen 640 x 480 one on a screen of that size.
+    if ((w->style & WS_THICKFRAME) || !(w->style & WS_POPUP)) {
+      w->minTrack = mmi.ptMinTrackSize;
+      const int b = 2 * BorderOf(*w);
+      const int c = CaptionOf(*w);
+      LimitNative(*w, SIZE{mmi.ptMinTrackSize.x - b, mmi.ptMinTrackSize.y - b - c},
+                  SIZE{mmi.ptMaxTrackSize.x - b, mmi.ptMaxTrackSize.y - b - c});
+    }
   }
   if (sendCreate && SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(createParam)) == -1) DestroyWindow(hwnd);
   SendSizeAndMove(hwnd);

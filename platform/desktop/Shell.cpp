@@ -23,6 +23,33 @@ bool IsAbsolute(const char* file) {
   return file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':');
 }
 
+// xdg-open answers once it has handed the page to a browser, or found none;
+// one that runs the browser itself is still running after this wait, which
+// means a browser has the page.
+constexpr int kOpenerWaitMs = 1500;
+
+// xdg-open's own status: 0 opened, 2 no such file, anything else no handler.
+INT_PTR RunOpener(const QString& opener, const QString& target) {
+  auto* process = new QProcess;
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  process->start(opener, {target});
+  if (!process->waitForStarted()) {
+    delete process;
+    return kNoAssociation;
+  }
+  if (!process->waitForFinished(kOpenerWaitMs)) {
+    // Left to run; the object goes when it ends.
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return kOpened;
+  }
+  const bool normal = process->exitStatus() == QProcess::NormalExit;
+  const int code = process->exitCode();
+  delete process;
+  if (normal && code == 0) return kOpened;
+  return normal && code == 2 ? kFileNotFound : kNoAssociation;
+}
+
 }  // namespace
 
 INT_PTR ShellExecute(HWND, const char* verb, const char* file, const char*, const char* folder,
@@ -44,7 +71,7 @@ INT_PTR ShellExecute(HWND, const char* verb, const char* file, const char*, cons
   }
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) return kNoAssociation;
-  return QProcess::startDetached(opener, {target}) ? kOpened : kNoAssociation;
+  return RunOpener(opener, target);
 }
 
 }  // namespace plat

@@ -13,7 +13,10 @@
 #include "dq/CrapsTicker.h"
 #include "framework/link/Db.h"
 #include "framework/shell/ShellGlobals.h"
+#include "framework/shell/StatusLine.h"
+#include "dq/CrapsTableView.h"
 #include "tests/dq/CrapsRun.h"
+#include "tests/support/StepScript.h"
 #include "platform/include/plat/headless.h"
 #include "platform/include/plat/system.h"
 #include "dq/CrapsFonts.h"
@@ -592,4 +595,88 @@ TEST(CrapsProgram, HelpOpensTheStagedPage) {
   std::fclose(f);
   EXPECT_NE(page.find("<h2>Pay table</h2>"), std::string::npos);
   EXPECT_NE(page.find("<td>Lay Bet 4</td>"), std::string::npos);
+}
+
+namespace {
+
+// Every pixel the ON face of the puck shows stands at the point's place.
+bool PuckShowsOn(int point) {
+  const dq::Point at = dq::PuckPlace(point);
+  for (int dy = 0; dy < dq::kPuckHeight; ++dy) {
+    for (int dx = 0; dx < dq::kPuckWidth; ++dx) {
+      const int index = *gPicture.PixelAddress(dq::kPuckOnSprite.x + dx, dq::kPuckOnSprite.y + dy);
+      if (index == gTransparentIndex) continue;
+      if (CrapsRun::ScreenPixel(at.x + dx, at.y + dy) != ArtworkColour(index)) return false;
+    }
+  }
+  return true;
+}
+
+// The status line shows only the picture beneath it.
+bool StatusLineEmpty() {
+  const ScreenLayout& l = gGame->layout;
+  for (int y = l.statusY; y < l.statusY + l.statusHeight; ++y) {
+    for (int x = l.statusX; x < l.statusX + l.statusWidth; ++x) {
+      if (CrapsRun::ScreenPixel(x, y) != ArtworkColour(*gPicture.PixelAddress(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+bool Throwing() {
+  const int state = CrapsRun::Record()->state;
+  return state == dq::kClientThrow1 || state == dq::kClientThrow2 || state == dq::kClientThrow3;
+}
+
+}  // namespace
+
+// The betting prompt leaves the status line while the dice roll and comes
+// back with the next round; a Lay 4 pile in front of the point's place
+// leaves the ON puck in sight, through betting and the next roll.
+TEST(CrapsProgram, RollEmptiesTheStatusLineAndLayPilesLeaveThePuckInSight) {
+  CrapsRun run;
+  run.dice = {2, 2, 3, 3, 1, 1};
+  plat::headless::SetMessageBoxHandler([](const plat::headless::MessageBoxRecord& box) {
+    return (box.type & plat::MB_YESNO) ? plat::IDYES : plat::IDOK;
+  });
+  std::string promptBefore, promptRolling, promptAfter;
+  bool emptyWhileRolling = false;
+  run.When(CrapsRun::Betting, [&] {
+    promptBefore = StatusDefaultText();
+    CrapsRun::ClickBet(dq::kPassline);
+  });
+  run.When([] { return CrapsRun::Record()->bets[dq::kPassline] == 5.0f; },
+           [] { CrapsRun::ClickButton(dq::kButtonRoll); });
+  run.When(Throwing, [] {});
+  // Past the frames after which the line shows its default text again.
+  run.When(AfterFrames(60), [&] {
+    EXPECT_TRUE(Throwing());
+    promptRolling = StatusDefaultText();
+    emptyWhileRolling = StatusLineEmpty();
+  });
+  run.When([] { return CrapsRun::Record()->state == dq::kClientWaitEndPlay; }, [] {});
+  run.When(CrapsRun::Betting, [&] {
+    promptAfter = StatusDefaultText();
+    EXPECT_TRUE(PuckShowsOn(4));
+  });
+  for (int chip = 1; chip <= 8; ++chip) {
+    run.When([chip] { return CrapsRun::Record()->bets[dq::kLay4] == 5.0f * (chip - 1); },
+             [] { CrapsRun::ClickBet(dq::kLay4); });
+  }
+  run.When([] { return CrapsRun::Record()->bets[dq::kLay4] == 40.0f; }, [] {
+    EXPECT_GE(dq::gTableView.pileHeight[dq::kLay4], 5);  // 25, 5, 5, 5 and the Lay marker
+    EXPECT_TRUE(PuckShowsOn(4));
+    CrapsRun::ClickButton(dq::kButtonRoll);
+  });
+  run.When([] { return CrapsRun::Record()->state == dq::kClientWaitEndPlay; }, [] {});
+  run.When(CrapsRun::Betting, [] {
+    EXPECT_EQ(CrapsRun::Record()->point, 4);
+    EXPECT_TRUE(PuckShowsOn(4));
+    plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(promptBefore, "Place your bet please");
+  EXPECT_EQ(promptRolling, "");
+  EXPECT_TRUE(emptyWhileRolling);
+  EXPECT_EQ(promptAfter, "Place your bet please");
 }

@@ -4,6 +4,8 @@
 // number, every file the program opens present.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +101,38 @@ TEST_F(BlackJackArt, EverySoundTheProgramPlaysAndItsMusicAreStaged) {
   const std::vector<std::uint8_t> music = ReadBytes(StagedPath(kMusicFile));
   ASSERT_GT(music.size(), 14u);
   EXPECT_EQ(std::string(music.begin(), music.begin() + 4), "MThd");
+}
+
+// The two rule lines under the title are read against the felt: their ink
+// stands out from it by the contrast that readable text needs (4.5 to 1,
+// relative luminance of the palette colours).
+double Luminance(const artwork::Rgb& c) {
+  auto channel = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+TEST_F(BlackJackArt, RuleTextsStandOutFromTheFelt) {
+  artwork::IndexedImage colours;
+  artwork::SetStandardPalette(colours);
+  const double felt = Luminance(colours.palette[artwork::kFelt]);
+  for (const int top : {150, 166}) {
+    int ink = 0;
+    double weakest = 100.0;
+    for (int y = top; y < top + 14; ++y) {
+      for (int x = 220; x < 460; ++x) {
+        const int index = Pixel(x, y);
+        if (index == artwork::kFelt) continue;
+        ++ink;
+        const double l = Luminance(colours.palette[index]);
+        weakest = std::min(weakest, (std::max(l, felt) + 0.05) / (std::min(l, felt) + 0.05));
+      }
+    }
+    EXPECT_GT(ink, 100) << "line at " << top;
+    EXPECT_GE(weakest, 4.5) << "line at " << top;
+  }
 }
 
 }  // namespace

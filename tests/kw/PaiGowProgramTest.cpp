@@ -4,6 +4,7 @@
 // the quit refusal while arranging, the keys and the options file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "framework/link/Db.h"
@@ -19,6 +20,7 @@
 #include "platform/include/plat/system.h"
 #include "tests/kw/PaiGowRun.h"
 #include "tests/kw/ScriptedDeal.h"
+#include "tests/support/ScriptedMainClient.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -317,4 +319,134 @@ TEST(PaiGowProgram, BetAreaIsOffWhileTheOneDollarChipIs) {
     plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
   });
   EXPECT_EQ(run.Run(), 0);
+}
+
+// Both queens to the 2nd hand leave ace high in the five: the server refuses
+// the split, the bet is lost and the table says so until the next game.
+TEST(PaiGowProgram, InvalidSplitShowsItsTextUntilTheNextGame) {
+  PaiGowRun run;
+  run.cards = TwoRounds(kPlayerWinsBoth);
+  plat::headless::SetMessageBoxHandler(AnswerOk);
+  const kw::Point box = {kw::kInvalidHandTextPlace.x - kw::kTextBoxLeft, kw::kInvalidHandTextPlace.y - 1};
+  const plat::COLORREF strip = R::PictureColour(kw::kTextStripSprite.x, kw::kTextStripSprite.y);
+  run.When(Betting, [] { R::ClickButton(kw::kButtonBet1 + 1); });
+  run.When([] { return R::Record()->bet == 5.0; }, [] { R::ClickButton(kw::kButtonDeal); });
+  run.When(Arranging, [] { R::ClickButton(kw::kButtonRowCard1); });
+  run.When([] { return Arranging() && R::Record()->slots[0] == 1; }, [] { R::ClickButton(kw::kButtonRowCard1 + 3); });
+  run.When([] { return R::InState(kw::kReadyForDone); }, [] { R::ClickButton(kw::kButtonDone); });
+  run.When([] { return R::InState(kw::kWaitNewGame); }, [&] {
+    EXPECT_EQ(R::Record()->invalidHand, 1);
+    EXPECT_EQ(R::ScreenPixel(box.x, box.y), strip);
+    EXPECT_DOUBLE_EQ(R::Record()->money, 995.0);
+  });
+  run.When(R::AfterFrames(100), [&] {
+    EXPECT_EQ(R::ScreenPixel(box.x, box.y), strip);
+    R::ClickButton(kw::kButtonNewGame);
+  });
+  run.When(Betting, [&] {
+    EXPECT_TRUE(ShowsTable(box));
+    plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_TRUE(Sent(run, 1, "SECONDCARDS=1,4"));
+  double account = 0.0;
+  dbGetBalance(1, &account);
+  EXPECT_DOUBLE_EQ(account, 995.0);
+}
+namespace {
+
+enum Split { kAtTheDeal, kLegal, kIllegal };
+
+// A server answer the client cannot take, and the fatal box it ends in.
+struct BadAnswer {
+  const char* name;
+  const char* from;  // a piece of a server packet
+  const char* to;    // what it becomes on the way
+  int split;         // kAtTheDeal: the deal fails; else the split that is sent
+  const char* box;
+};
+
+const BadAnswer kBadAnswers[] = {
+    {"FirstCardsMissing", "FIRSTCARDS=", "FIRSTCARDZ=", kAtTheDeal, "CLIENT: WAITFIRSTDEAL: Can't find tag FIRSTCARDS"},
+    {"MoneyLeftNotANumber", "MONEYLEFT=995.000000", "MONEYLEFT=lots", kAtTheDeal,
+     "CLIENT: WAITFIRSTDEAL: Can't get MONEYLEFT data"},
+    {"DoneAnsweredByAnotherCommand", "command=PLAYERDONEANSWER", "command=FIRSTDEALANSWER", kIllegal,
+     "CLIENT: WAITDONEANSWER: Invalid answerstring: wanted PLAYERDONEANSWER"},
+    {"DoneAnsweredWithAnError", "answer=cardfail&", "answer=error&errormsg=Deck+lost&", kIllegal,
+     "CLIENT: WAITDONEANSWER: Wanted answed ok/cardfail\nSERVER: Deck lost"},
+    {"ShowdownWithoutDealerCards", "&DEALERCARDS=", "&DEALERCARDZ=", kLegal,
+     "CLIENT: WAITDONEANSWER: Can't find tag SECONDCARDS"},
+    {"ShowdownDealerCardsUnreadable", "&DEALERCARDS=", "&DEALERCARDS=99,", kLegal,
+     "CLIENT: WAITDONEANSWER: Wanted PLAYERDONEANSWER"},
+    {"CardFailWithoutDealerCards", "&DEALERCARDS=", "&DEALERCARDZ=", kIllegal,
+     "CLIENT: WAITDONEANSWER: Wanted answed dealercards"},
+    {"CardFailDealerCardsCutShort", "&DEALERCARDS=7,19,30,41,13,35,47,6,0", "&DEALERCARDS=7,19,30", kIllegal,
+     "CLIENT: WAITDONEANSWER: Wanted answed cardfail"},
+};
+
+class PaiGowFatal : public ::testing::TestWithParam<BadAnswer> {};
+
+}  // namespace
+
+TEST_P(PaiGowFatal, EndsInTheFatalBoxWithItsText) {
+  const BadAnswer& bad = GetParam();
+  PaiGowRun run;
+  run.cards = kPlayerWinsBoth;
+  plat::headless::SetMessageBoxHandler(AnswerOk);
+  TheScriptedMainClient().filter = [&bad](int channel, std::string& text) {
+    const std::size_t at = text.find(bad.from);
+    if (channel == 2 && at != std::string::npos) text.replace(at, std::strlen(bad.from), bad.to);
+    return static_cast<int>(kRelayPass);
+  };
+  const int first = bad.split == kLegal ? 2 : 0;
+  const int second = bad.split == kLegal ? 4 : 3;
+  run.When(Betting, [] { R::ClickButton(kw::kButtonBet1 + 1); });
+  run.When([] { return R::Record()->bet == 5.0; }, [] { R::ClickButton(kw::kButtonDeal); });
+  if (bad.split != kAtTheDeal) {
+    run.When(Arranging, [=] { R::ClickButton(kw::kButtonRowCard1 + first); });
+    run.When([=] { return Arranging() && R::Record()->slots[0] == first + 1; },
+             [=] { R::ClickButton(kw::kButtonRowCard1 + second); });
+    run.When([] { return R::InState(kw::kReadyForDone); }, [] { R::ClickButton(kw::kButtonDone); });
+  }
+  EXPECT_EQ(run.Run(), 0);
+  ASSERT_FALSE(MessageBoxes().empty());
+  EXPECT_EQ(MessageBoxes().back().caption, "FATAL ERROR");
+  EXPECT_EQ(MessageBoxes().back().text, bad.box);
+  EXPECT_EQ(run.handBacks, 1);
+  EXPECT_EQ(ReadFile("../../Casino.cfg").size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaiGowProgram, PaiGowFatal, ::testing::ValuesIn(kBadAnswers),
+                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+
+// N (Done) ends the round; its release, once the refused split's text is
+// up, leaves the text to be read. A key pressed after that goes on.
+TEST(PaiGowProgram, TheReleaseOfTheDoneKeyLeavesTheResultOnTheTable) {
+  PaiGowRun run;
+  run.cards = TwoRounds(kPlayerWinsBoth);
+  plat::headless::SetMessageBoxHandler(AnswerOk);
+  const kw::Point box = {kw::kInvalidHandTextPlace.x - kw::kTextBoxLeft, kw::kInvalidHandTextPlace.y - 1};
+  const plat::COLORREF strip = R::PictureColour(kw::kTextStripSprite.x, kw::kTextStripSprite.y);
+  run.When(Betting, [] { R::ClickButton(kw::kButtonBet1 + 1); });
+  run.When([] { return R::Record()->bet == 5.0; }, [] { R::ClickButton(kw::kButtonDeal); });
+  run.When(Arranging, [] { R::ClickButton(kw::kButtonRowCard1); });
+  run.When([] { return Arranging() && R::Record()->slots[0] == 1; }, [] { R::ClickButton(kw::kButtonRowCard1 + 3); });
+  run.When([] { return R::InState(kw::kReadyForDone); }, [] {
+    plat::headless::PostKey(gMainWindow, 'N', plat::TRUE, plat::FALSE);
+    plat::headless::PostChar(gMainWindow, 'n', plat::FALSE);
+  });
+  run.When([] { return R::InState(kw::kWaitNewGame); },
+           [] { plat::headless::PostKey(gMainWindow, 'N', plat::FALSE, plat::FALSE); });
+  run.When(R::AfterFrames(50), [&] {
+    EXPECT_TRUE(R::InState(kw::kWaitNewGame));
+    EXPECT_EQ(R::ScreenPixel(box.x, box.y), strip);
+    plat::headless::PostKey(gMainWindow, plat::VK_RETURN, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_RETURN, plat::FALSE, plat::FALSE);
+  });
+  run.When(Betting, [&] {
+    EXPECT_TRUE(ShowsTable(box));
+    plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_TRUE(Sent(run, 1, "SECONDCARDS=1,4"));
 }

@@ -354,12 +354,14 @@ TEST_F(SavedGameTest, GarbageAndHugeMessagesLeaveTheMainClientAndTheSavedGameWho
       Pump(mainClient);
     }
   }
-  // Far beyond any packet: taken and dropped, never relayed or kept.
+  // Far beyond any packet: refused, never relayed or kept.
   std::vector<std::uint8_t> huge(3u << 20, 'a');
   for (std::uintptr_t kind : {1u, 2u, 4u}) {
     const plat::COPYDATASTRUCT data{kind, static_cast<plat::DWORD>(huge.size()), huge.data()};
-    plat::SendMessage(mainClient.Window(), plat::WM_COPYDATA, plat::HandleToWParam(craps.Window()),
-                      reinterpret_cast<plat::LPARAM>(&data));
+    EXPECT_EQ(plat::SendMessage(mainClient.Window(), plat::WM_COPYDATA, plat::HandleToWParam(craps.Window()),
+                                reinterpret_cast<plat::LPARAM>(&data)),
+              plat::FALSE)
+        << kind;
   }
   Pump(mainClient);
 

@@ -336,3 +336,51 @@ TEST(KenoProgram, KeysShootOpenTheOptionsAndHelpOpensItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// One space after the draw, whether New Game shows or any key goes on,
+// starts the next game with the last numbers and stake back on the board.
+class KenoSpaceAfterTheDraw : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KenoSpaceAfterTheDraw, StartsTheNextGameWithTheLastBet) {
+  const bool newGameButton = GetParam();
+  KenoRun run;
+  if (!newGameButton) WriteFile("Keno.cfg", std::string("\0\1\0\0", 4));
+  const std::vector<int> picks = {7, 17, 27, 37, 47};
+  R::QueueNumbers(DrawHitting(picks, 0));
+  R::QueueNumbers(DrawHitting(picks, 0));
+  std::vector<int> marked;
+  int stake = 0;
+  run.When(Picking, [&] {
+    R::ClickButton(pd::kButtonStake1);
+    for (int n : picks) R::ClickNumber(n);
+  });
+  run.When([] { return IsButtonEnabled(pd::kButtonShoot) == 1; }, [] { R::ClickButton(pd::kButtonShoot); });
+  run.When([=] { return R::InState(pd::kWaitNextGame) && (!newGameButton || IsButtonEnabled(pd::kButtonNewGame)); },
+           [] {
+             plat::headless::PostKey(gMainWindow, plat::VK_SPACE, plat::TRUE, plat::FALSE);
+             plat::headless::PostKey(gMainWindow, plat::VK_SPACE, plat::FALSE, plat::FALSE);
+           });
+  run.When([] { return Picking() && R::Record()->lastStake == 0; }, [&] {
+    for (int n = 1; n <= 80; ++n) {
+      if (R::Record()->board[n] == n) marked.push_back(n);
+    }
+    stake = R::Record()->stake;
+  });
+  run.When([] { return IsButtonEnabled(pd::kButtonShoot) == 1; }, [] { R::ClickButton(pd::kButtonShoot); });
+  run.When([] { return R::InState(pd::kWaitNextGame) && IsButtonEnabled(pd::kButtonQuit); }, Quit);
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(marked, picks);
+  EXPECT_EQ(stake, 1);
+  int shots = 0;
+  for (const RelayedPacket& p : run.packets) shots += p.channel == 1 && p.text.find("command=SHOOT") == 0 ? 1 : 0;
+  EXPECT_EQ(shots, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(KenoProgram, KenoSpaceAfterTheDraw, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "NewGameButton" : "AnyKey");
+                         });
+
+}  // namespace

@@ -72,17 +72,7 @@ void CCardTableRun::PointAt(const ButtonEntry& b) {
                             gOffsetY + b.y + b.height / 2, 0);
 }
 
-std::function<bool()> CCardTableRun::AfterFrames(int frames) {
-  auto start = std::make_shared<plat::DWORD>(0);
-  auto started = std::make_shared<bool>(false);
-  return [=] {
-    if (!*started) {
-      *started = true;
-      *start = plat::headless::Now();
-    }
-    return plat::headless::Now() - *start >= static_cast<plat::DWORD>(20 * frames + 2);
-  };
-}
+std::function<bool()> CCardTableRun::AfterFrames(int frames) { return ::AfterFrames(frames); }
 
 plat::COLORREF CCardTableRun::ScreenPixel(int x, int y) {
   return plat::headless::Pixel(gMainWindow, gOffsetX + x, gOffsetY + y);

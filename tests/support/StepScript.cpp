@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/include/plat/headless.h"
 #include "platform/include/plat/plat.h"
 
@@ -36,4 +38,16 @@ void CStepScript::Idle() {
   if (!step.condition()) return;
   ++stepsDone;
   step.action();
+}
+
+std::function<bool()> AfterFrames(int frames) {
+  auto start = std::make_shared<plat::DWORD>(0);
+  auto started = std::make_shared<bool>(false);
+  return [=] {
+    if (!*started) {
+      *started = true;
+      *start = plat::headless::Now();
+    }
+    return plat::headless::Now() - *start >= static_cast<plat::DWORD>(20 * frames + 2);
+  };
 }

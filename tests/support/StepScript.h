@@ -44,3 +44,7 @@ class CStepScript {
   std::vector<Step> steps_;
   plat::HWND* mainWindow_ = nullptr;
 };
+
+// A condition that holds once frames frames of virtual time have passed
+// since it was first asked.
+std::function<bool()> AfterFrames(int frames);

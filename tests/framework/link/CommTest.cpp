@@ -131,16 +131,21 @@ TEST_F(CommTest, SecondPacketRefusedWhileOneWaits) {
   EXPECT_EQ(comm.recvList.head->next, nullptr);
 }
 
-TEST_F(CommTest, ReceivedTextIsBoundedAndHugeOnesDropped) {
+TEST_F(CommTest, ReceivedTextIsBoundedAndHugeOnesRefused) {
   const char block[] = {'c', 'o', 'm', 'm', 'a', 'n', 'd', '=', 'A', 'B'};  // no zero byte
   EXPECT_EQ(comm.OnDataReceived(block, 9), 1);
   EXPECT_STREQ(comm.recvList.GetValue("command"), "A");
   comm.ReleaseReceived();
 
   std::string huge = "command=X&pad=" + std::string(kMaxPacketText, 'p');
-  EXPECT_EQ(comm.OnDataReceived(huge.c_str(), huge.size() + 1), 1);
+  EXPECT_EQ(comm.OnDataReceived(huge.c_str(), huge.size() + 1), 0);
   EXPECT_EQ(comm.recvAllocated, kRecvEmpty);
   EXPECT_EQ(comm.recvList.head, nullptr);
+  // The longest text taken.
+  std::string longest = "command=Y&pad=" + std::string(kMaxPacketText - 14, 'p');
+  EXPECT_EQ(comm.OnDataReceived(longest.c_str(), longest.size() + 1), 1);
+  EXPECT_STREQ(comm.recvList.GetValue("command"), "Y");
+  comm.ReleaseReceived();
 
   EXPECT_EQ(comm.OnDataReceived(nullptr, 0), 1);  // an empty packet waits like any other
   EXPECT_EQ(comm.recvAllocated, kRecvWaiting);
@@ -291,4 +296,21 @@ TEST_F(CommTest, SetStateStoresTheWords) {
   EXPECT_EQ(comm.wantToSleep, 1);
   EXPECT_EQ(Receive("command=X"), 0);
   EXPECT_EQ(comm.BeginPacket(), 0);
+}
+
+// A packet no receiving end takes is never handed over: the send side keeps
+// it and answers 0, as for a refusal; the longest one goes.
+TEST_F(CommTest, PacketLongerThanAnyReceiverTakesIsNotSent) {
+  ASSERT_EQ(comm.BeginPacket(), 1);
+  comm.AddCommand("X");
+  comm.AddTag("pad");
+  comm.SetTagValue(std::string(kMaxPacketText, 'p').c_str());
+  EXPECT_EQ(comm.SendPacket(), 0);
+  EXPECT_EQ(comm.sendAllocated, kSendBuilding);
+  EXPECT_EQ(transport->offered, 0);
+
+  comm.SetTagValue(std::string(kMaxPacketText - 14, 'p').c_str());  // "command=X&pad=" and the pad
+  EXPECT_EQ(comm.SendPacket(), 1);
+  ASSERT_EQ(transport->sent.size(), 1u);
+  EXPECT_EQ(transport->sent[0].size(), kMaxPacketText + 1);  // with its zero byte
 }

@@ -199,7 +199,7 @@ TEST_F(ToyScreen, NoFormatDrawsTheDefaultTextOnlyWhileAMessageShows) {
 // The status line's hint timing, one StatusMsgTimeout a frame with the
 // pointer over no button: which text the line shows after each frame.
 enum Shown { kHint, kDefault, kEmpty };
-std::vector<Shown> LineAfterEachFrame(int emptyFrames, int defaultFrames, int frames) {
+std::vector<Shown> LineAfterEachFrame(int emptyFrames, int defaultFrames, int frames, int framesBefore = 0) {
   static GameDefinition game;
   game = ToyGameDefinition();
   game.statusEmptyFrames = emptyFrames;
@@ -208,6 +208,7 @@ std::vector<Shown> LineAfterEachFrame(int emptyFrames, int defaultFrames, int fr
   plat::headless::SetCursorScreenPos(320, 300);
   EXPECT_EQ(ButtonUnderPointer(), 0);
   SetStatusText("%s", "DEF");
+  for (int frame = 0; frame < framesBefore; ++frame) StatusMsgTimeout();
   PrintStatusMsg("%s", "HINT");
   std::vector<Shown> shown;
   for (int frame = 0; frame < frames; ++frame) {
@@ -229,6 +230,13 @@ std::vector<Shown> Runs(std::initializer_list<std::pair<Shown, int>> runs) {
 TEST_F(ToyScreen, AHintIsEmptiedAfter15FramesAndGivesWayToTheDefaultAfter50) {
   ASSERT_NE(ToyGlyphColour('H'), ToyGlyphColour('D'));
   EXPECT_EQ(LineAfterEachFrame(15, 50, 60), Runs({{kHint, 15}, {kEmpty, 35}, {kDefault, 10}}));
+}
+
+// A message that comes long after the last one, the count long run out,
+// gets the same time: the count starts again with every message, or it
+// would give way to the default text in the next frame, unread.
+TEST_F(ToyScreen, AMessageLongAfterTheLastGetsItsFullTime) {
+  EXPECT_EQ(LineAfterEachFrame(15, 50, 60, 200), Runs({{kHint, 15}, {kEmpty, 35}, {kDefault, 10}}));
 }
 
 // The other order: the default text after 15 frames, the line emptied from

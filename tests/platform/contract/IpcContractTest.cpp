@@ -147,6 +147,18 @@ TEST_P(Ipc, CopyDataCarriesTheBytesAndAnswers) {
   EXPECT_TRUE(copied.empty());
 }
 
+// Blocks of any size cross whole, so it is the receiving window, not the
+// way there, that takes or refuses a packet; its refusal (an unknown kind
+// here) reaches the sender as 0.
+TEST_P(Ipc, CopyDataOfThreeMegabytesArrivesWholeAndARefusalAnswersZero) {
+  std::vector<BYTE> big(3u << 20, 0x61);
+  const COPYDATASTRUCT sized{kSizeKind, static_cast<DWORD>(big.size()), big.data()};
+  EXPECT_EQ(SendMessage(peer, WM_COPYDATA, HandleToWParam(hwnd), reinterpret_cast<LPARAM>(&sized)),
+            static_cast<LRESULT>(big.size()));
+  const COPYDATASTRUCT refused{kSizeKind + 100, static_cast<DWORD>(big.size()), big.data()};
+  EXPECT_EQ(SendMessage(peer, WM_COPYDATA, HandleToWParam(hwnd), reinterpret_cast<LPARAM>(&refused)), 0);
+}
+
 TEST_P(Ipc, NestedSendsGoBothWaysButPostsWait) {
   constexpr UINT kPosted = WM_USER + 30;
   auto nest = hook;

@@ -84,6 +84,23 @@ TEST_F(ShellHandler, AddressesPassAsTheyAreOnDesktop) {
   EXPECT_EQ(Opened(), "https://casino.invalid/help\n");
 }
 
+// The handler's own answer decides: one that finds no browser (xdg-open's
+// status 3) is reported, so the game can show its box; one still running
+// the browser has the page.
+TEST_F(ShellHandler, AHandlerThatFindsNoBrowserIsReportedOnDesktop) {
+  ASSERT_EQ(WriteFile(tools + "/xdg-open", "#!/bin/sh\necho \"$1\" > \"" + folder + "/opened\"\nexit 3\n"), 1);
+  setenv("PATH", (tools + ":" + savedPath).c_str(), 1);
+  EXPECT_EQ(ShellExecute(nullptr, "open", "help\\dq.htm", nullptr, folder.c_str(), SW_SHOW), 31);
+  EXPECT_EQ(Opened(), "file://" + folder + "/help/dq.htm\n");
+}
+
+TEST_F(ShellHandler, AHandlerStillRunningTheBrowserHasOpenedThePageOnDesktop) {
+  ASSERT_EQ(WriteFile(tools + "/xdg-open", "#!/bin/sh\necho \"$1\" > \"" + folder + "/opened\"\nsleep 3\n"), 1);
+  setenv("PATH", (tools + ":" + savedPath).c_str(), 1);
+  EXPECT_GT(ShellExecute(nullptr, "open", "help\\dq.htm", nullptr, folder.c_str(), SW_SHOW), 32);
+  EXPECT_EQ(Opened(), "file://" + folder + "/help/dq.htm\n");
+}
+
 TEST_F(ShellHandler, MissingFilesAndMissingHandlersAreReportedOnDesktop) {
   setenv("PATH", (tools + ":" + savedPath).c_str(), 1);
   EXPECT_EQ(ShellExecute(nullptr, "open", "help\\none.htm", nullptr, folder.c_str(), SW_SHOW), 2);
