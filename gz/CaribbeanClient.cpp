@@ -78,19 +78,29 @@ void CarryLastAnte(CaribbeanClientRecord* record) {
   LogValue(kLastAnteEvent, record->rebetAnte);
 }
 
-// The look the hand was played with, back on the deck in a restore.
-void LoadDeckLook() {
+// The look the hand is played with, back on the deck in a restore: taken
+// from the replayed log (the newest when a round was logged twice), then
+// logged again on the BEGINPLAY packet, so a hand killed before its deal
+// keeps it too.
+void CarryDeckLook() {
   int look = 0;
-  if (!TakeLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, &look)) return;
-  gDeckLook = look;
-  DrawDeck();
+  while (TakeLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, &look)) gDeckLook = look;
+  LogValue(kDeckLookEvent, gDeckLook);
 }
 
-void SaveDeckLook() { LogValue(kDeckLookEvent, gDeckLook); }
+// The continue mark the hand began with (set by the last hand's New Game
+// press, which went out before this hand's save point), carried the same way.
+void CarryContinueMark() {
+  int mark = 0;
+  while (TakeLoggedValue(kContinueMarkEvent, 0, 1, &mark)) gContinueMark = mark;
+  LogValue(kContinueMarkEvent, gContinueMark);
+}
 
 void BuildBeginPlay(CaribbeanClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
+  CarryDeckLook();
+  CarryContinueMark();
   DrawDeck();
   record->anteWin = record->movedAnte = record->callWin = record->callBet = 0.0;
   record->playerPaid = 0;
@@ -110,8 +120,6 @@ void WaitBeginPlay(CaribbeanClientRecord* record, CComm& comm) {
   if (record->minAnte * 3.0 > money && !gPlaybackClient.IsActive()) {
     plat::MessageBox(gMainWindow, "Your credit balance is low.", kTitle, plat::MB_OK | plat::MB_ICONEXCLAMATION);
   }
-  LoadDeckLook();
-  SaveDeckLook();
   record->state = kStartAnte;
 }
 

@@ -30,6 +30,9 @@ inline constexpr int kLastAnteEvent = 10001;
 // The logged event that carries the hand's deck look (+ 10000), so a
 // restored hand shows the deck it was played with.
 inline constexpr int kDeckLookEvent = 10002;
+// The logged event that carries the continue mark into a restored hand, so
+// its "Choose..." comes back.
+inline constexpr int kContinueMarkEvent = 10003;
 
 // State changes since BEGINPLAY was sent; logged with every press.
 extern int gClientStep;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/link/Db.h"
@@ -79,6 +81,89 @@ void CopyLayerArea(const ScreenLayers& want, ScreenLayers* got, int x, int y, in
 void ExpectSameLayers(const ScreenLayers& got, const ScreenLayers& want) {
   ExpectSameLayer(got.background, want.background, "background");
   ExpectSameLayer(got.front, want.front, "front");
+}
+
+namespace {
+// The restoring games' picture.
+constexpr int kPictureWidth = 640;
+constexpr int kPictureHeight = 480;
+}  // namespace
+
+std::vector<plat::COLORREF> ShownPicture() {
+  std::vector<plat::COLORREF> picture;
+  picture.reserve(static_cast<std::size_t>(kPictureWidth) * kPictureHeight);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) picture.push_back(plat::headless::Pixel(gMainWindow, gOffsetX + x, gOffsetY + y));
+  }
+  return picture;
+}
+
+void DieShowing(const std::string& path) {
+  const std::vector<plat::COLORREF> picture = ShownPicture();
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(picture.data()),
+            static_cast<std::streamsize>(picture.size() * sizeof(plat::COLORREF)));
+  out.close();
+  plat::headless::SavePng(gMainWindow, (path + ".png").c_str());
+  DieHere();
+}
+
+void TakeFirstPictureBack(CMainClientSession& session, const std::string& path, std::vector<plat::COLORREF>* picture) {
+  session.When([] { return gMainWindow != nullptr && IsRestoring(); }, [] {});
+  session.When([] { return !IsRestoring(); }, [path, picture] {
+    *picture = ShownPicture();
+    plat::headless::SavePng(gMainWindow, (path + ".back.png").c_str());
+    // Mid-round the program refuses to close, as a player would be told.
+    plat::DestroyWindow(gMainWindow);
+  });
+}
+
+PictureArea LagMeterArea(const GameDefinition& game) {
+  const ScreenLayout& l = game.layout;
+  return {l.lagX, l.lagY, l.lagWidth, l.lagHeight};
+}
+
+void ScriptMovesToKill(CMainClientSession& session, const std::vector<PlayerMove>& moves, std::size_t kill,
+                       const std::string& path) {
+  for (std::size_t n = 0; n < kill; ++n) session.When(moves[n].ready, moves[n].act);
+  session.When(moves[kill].ready, [path] { DieShowing(path); });
+}
+
+void ExpectShownAsBeforeTheKill(const std::vector<plat::COLORREF>& got, const std::string& path, const char* kill,
+                                const std::vector<PictureArea>& rightlyOtherwise) {
+  std::vector<plat::COLORREF> want(static_cast<std::size_t>(kPictureWidth) * kPictureHeight);
+  std::ifstream in(path, std::ios::binary);
+  in.read(reinterpret_cast<char*>(want.data()), static_cast<std::streamsize>(want.size() * sizeof(plat::COLORREF)));
+  ASSERT_TRUE(in.good()) << "no picture taken before the kill in " << path;
+  ASSERT_EQ(got.size(), want.size());
+  int count = 0;
+  int left = kPictureWidth, top = kPictureHeight, right = -1, bottom = -1;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    if (got[i] == want[i]) continue;
+    const int x = static_cast<int>(i % kPictureWidth);
+    const int y = static_cast<int>(i / kPictureWidth);
+    const auto within = [x, y](const PictureArea& a) {
+      return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+    };
+    if (std::any_of(rightlyOtherwise.begin(), rightlyOtherwise.end(), within)) continue;
+    ++count;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (count == 0) return;
+  // Both pictures outlive the temporary folder, for a person to look at.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string kept = std::string(test->test_suite_name()) + "." + test->name() + "." + kill;
+  std::replace(kept.begin(), kept.end(), ' ', '_');
+  std::error_code ignored;
+  std::filesystem::copy_file(path + ".png", kept + ".killed.png", std::filesystem::copy_options::overwrite_existing,
+                             ignored);
+  std::filesystem::copy_file(path + ".back.png", kept + ".back.png", std::filesystem::copy_options::overwrite_existing,
+                             ignored);
+  ADD_FAILURE() << count << " pixels of the restored table differ in (" << left << "," << top << ")-(" << right << ","
+                << bottom << "); see " << std::filesystem::absolute(kept + ".killed.png") << " and .back.png";
 }
 
 double SavedAccountBalance() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/shell/GameDefinition.h"
 #include "framework/sound/Dib.h"
 #include "platform/include/plat/headless.h"
 #include "tests/support/MainClientSession.h"
@@ -40,6 +41,39 @@ ScreenLayers TakeScreenLayers();
 // rightly show otherwise.
 void CopyLayerArea(const ScreenLayers& want, ScreenLayers* got, int x, int y, int width, int height);
 void ExpectSameLayers(const ScreenLayers& got, const ScreenLayers& want);
+
+// ---- The table a player sees before a kill and after its restore ----------------
+
+// Every pixel of the program's picture as its main window shows it, row by row.
+std::vector<plat::COLORREF> ShownPicture();
+// In a run to be killed: writes the picture shown to path (and a PNG of the
+// window beside it, for a person looking into a failure), then dies.
+[[noreturn]] void DieShowing(const std::string& path);
+// Sets *picture to what the session's program shows in the first frame after
+// its restore window closed (a PNG of it beside path), then ends the program.
+void TakeFirstPictureBack(CMainClientSession& session, const std::string& path, std::vector<plat::COLORREF>* picture);
+// A player's move in a round: act runs once ready holds, the table then
+// waiting for it.
+struct PlayerMove {
+  const char* name;
+  std::function<bool()> ready;
+  std::function<void()> act;
+};
+// Scripts the moves before kill; the run dies showing the table (DieShowing
+// to path) once the move numbered kill is ready.
+void ScriptMovesToKill(CMainClientSession& session, const std::vector<PlayerMove>& moves, std::size_t kill,
+                       const std::string& path);
+// Fails with the count and bounding box of the pixels that differ from the
+// picture DieShowing wrote to path, outside the areas that rightly differ;
+// both pictures are kept under the test's and the kill's names.
+struct PictureArea {
+  int x, y, width, height;
+};
+void ExpectShownAsBeforeTheKill(const std::vector<plat::COLORREF>& got, const std::string& path, const char* kill,
+                                const std::vector<PictureArea>& rightlyOtherwise = {});
+// The lag meter's strip: it shows how long ago the last packet came, so the
+// restore's own packets move it.
+PictureArea LagMeterArea(const GameDefinition& game);
 
 // ---- Chains of killed rounds ----------------------------------------------------
 

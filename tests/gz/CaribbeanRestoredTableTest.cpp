@@ -1,0 +1,80 @@
+// A Caribbean Poker table killed while it waits for the player, at each of
+// the player's moves over two hands, comes back from its restore showing
+// exactly what it showed before the kill.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/link/RestoreWindow.h"
+#include "framework/shell/ShellGlobals.h"
+#include "gz/CaribbeanButtons.h"
+#include "gz/CaribbeanClient.h"
+#include "gz/CaribbeanProgram.h"
+#include "gz/CaribbeanProtocol.h"
+#include "kw/Cards.h"
+#include "platform/include/plat/window.h"
+#include "tests/gz/CaribbeanRun.h"
+#include "tests/gz/CaribbeanSession.h"
+#include "tests/support/KilledRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using kw::CardId;
+using R = CaribbeanRun;
+
+// Hand 1: a pair of kings beats the dealer's ace-king; hand 2: the dealer
+// does not qualify.
+const std::vector<int> kCards = {
+    CardId(13, 3), CardId(7, 2),  CardId(13, 1), CardId(4, 0),  CardId(2, 3),
+    CardId(14, 0), CardId(13, 2), CardId(8, 1),  CardId(6, 3),  CardId(3, 2),
+    CardId(10, 0), CardId(8, 1),  CardId(6, 2),  CardId(4, 3),  CardId(2, 1),
+    CardId(14, 3), CardId(12, 1), CardId(9, 2),  CardId(5, 0),  CardId(3, 3),
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+};
+
+gz::CaribbeanClientRecord* Record() { return R::Record(); }
+bool Open() { return R::InState(gz::kAnte) && gz::AntePhaseOpen(); }
+
+const std::vector<PlayerMove>& Moves() {
+  static const std::vector<PlayerMove> moves = {
+      {"the first hand open", [] { return Open() && Record()->ante == 0.0; },
+       [] { R::ClickButton(gz::kButtonChip1 + 1); }},
+      {"an ante of 5", [] { return Open() && Record()->ante == 5.0; }, [] { R::ClickButton(gz::kButtonDeal); }},
+      {"the first choice", [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
+      {"the first result", [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
+      {"the second hand open", [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 5.0; },
+       [] { R::ClickButton(gz::kButtonChip1 + 2); }},
+      {"an ante of 25", [] { return Open() && Record()->ante == 25.0; }, [] { R::ClickButton(gz::kButtonDeal); }},
+      {"the second choice", [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
+      {"the second result", [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
+      {"the third hand open", [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 25.0; },
+       [] { plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0); }},
+  };
+  return moves;
+}
+
+TEST(CaribbeanRestoredTable, LooksAsItDidBeforeEachKill) {
+  for (std::size_t kill = 0; kill < Moves().size(); ++kill) {
+    SCOPED_TRACE(Moves()[kill].name);
+    TempFolder root;
+    const std::string shot = root.Path() + "/killed";
+    RunUntilKilled([&] {
+      CaribbeanSession killed(root.Path());
+      killed.boxAnswers = AnswerEveryBox;
+      killed.deal.cards = kCards;
+      ScriptMovesToKill(killed, Moves(), kill, shot);
+      killed.Run(0);
+    });
+    CaribbeanSession back(root.Path());
+    back.boxAnswers = AnswerEveryBox;
+    back.deal.cards = kCards;
+    std::vector<plat::COLORREF> shown;
+    TakeFirstPictureBack(back, shot, &shown);
+    EXPECT_EQ(back.Run(1), 0);
+    ExpectShownAsBeforeTheKill(shown, shot, Moves()[kill].name, {LagMeterArea(gz::kCaribbeanGame)});
+  }
+}
+
+}  // namespace
