@@ -6,6 +6,7 @@
 #include "framework/game/ClientEnding.h"
 #include "framework/game/ClientFrame.h"
 #include "framework/link/PlaybackClient.h"
+#include "framework/link/RestoreWindow.h"
 #include "framework/shell/Buttons.h"
 #include "framework/shell/LagMeter.h"
 #include "framework/shell/Money.h"
@@ -71,9 +72,19 @@ void WaitInit(KenoClientRecord* record, CComm& comm) {
   record->state = kBuildBeginPlay;
 }
 
+// The last stake across a restore: taken from the replayed log (the newest
+// when a game was logged twice), then logged again on the BEGINPLAY packet,
+// the one packet of the game that goes out before its picks.
+void CarryLastStake(KenoClientRecord* record) {
+  int stake = 0;
+  while (TakeLoggedValue(kLastStakeEvent, 0.0, 10.0, &stake)) record->lastStake = stake;
+  LogValue(kLastStakeEvent, record->lastStake);
+}
+
 void BuildBeginPlay(KenoClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
+  CarryLastStake(record);
   std::memset(record->board, 0, sizeof record->board);
   record->count = record->winFlag = record->winReturn = 0;
   DrawTotalBet(record->stake);
@@ -105,12 +116,14 @@ void StartPicking(KenoClientRecord* record) {
   gKenoFlags.busy = 0;
   gKenoFlags.rebetAllowed = gKenoFlags.firstGame ? 0 : 1;
   gKenoFlags.firstGame = 0;
+  // The game's own press, not the player's: a restore must not drop it, or
+  // the restored board shows no stake chip.
   if (record->money > 5.0) {
-    PressButton(kButtonStake5, kPressLeft);
-    if (record->lastStake == 1) PressButton(kButtonStake1, kPressLeft);
-    if (record->lastStake == 10) PressButton(kButtonStake10, kPressLeft);
+    PlaybackPressButton(kButtonStake5, kPressLeft);
+    if (record->lastStake == 1) PlaybackPressButton(kButtonStake1, kPressLeft);
+    if (record->lastStake == 10) PlaybackPressButton(kButtonStake10, kPressLeft);
   } else if (record->money >= 1.0 && record->money < 5.0) {
-    PressButton(kButtonStake1, kPressLeft);
+    PlaybackPressButton(kButtonStake1, kPressLeft);
   }
   ShowStatus(kPlaceBets);
   record->state = kPicking;
@@ -173,6 +186,16 @@ void WaitShoot(KenoClientRecord* record, CComm& comm) {
 
 void Drawing(KenoClientRecord* record) {
   UpdateMarquee();
+  if (IsRestoring()) {
+    // A replayed draw was seen before the kill: its marks go on at once, so
+    // the restored board comes back at its result instead of drawing again.
+    for (; gKenoBall < kKenoDrawn; ++gKenoBall) {
+      while (!CheckHitAnimation(record->board, record->drawn[gKenoBall])) {
+      }
+    }
+    record->state = kDrawEnded;
+    return;
+  }
   const int number = record->drawn[gKenoBall];
   if (gCasinoCfg.showAnimations) {
     if (AnimateBallRoll() && AnimateBallToCell(record->board, number)) ++gKenoBall;

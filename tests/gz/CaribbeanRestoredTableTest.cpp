@@ -3,10 +3,8 @@
 // exactly what it showed before the kill.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "framework/link/RestoreWindow.h"
 #include "framework/shell/ShellGlobals.h"
 #include "gz/CaribbeanButtons.h"
 #include "gz/CaribbeanClient.h"
@@ -17,7 +15,6 @@
 #include "tests/gz/CaribbeanRun.h"
 #include "tests/gz/CaribbeanSession.h"
 #include "tests/support/KilledRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,48 +30,36 @@ const std::vector<int> kCards = {
     CardId(14, 3), CardId(12, 1), CardId(9, 2),  CardId(5, 0),  CardId(3, 3),
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
 };
+constexpr int kCardsOfAHand = 10;
 
 gz::CaribbeanClientRecord* Record() { return R::Record(); }
 bool Open() { return R::InState(gz::kAnte) && gz::AntePhaseOpen(); }
 
-const std::vector<PlayerMove>& Moves() {
-  static const std::vector<PlayerMove> moves = {
-      {"the first hand open", [] { return Open() && Record()->ante == 0.0; },
-       [] { R::ClickButton(gz::kButtonChip1 + 1); }},
-      {"an ante of 5", [] { return Open() && Record()->ante == 5.0; }, [] { R::ClickButton(gz::kButtonDeal); }},
-      {"the first choice", [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
-      {"the first result", [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
-      {"the second hand open", [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 5.0; },
-       [] { R::ClickButton(gz::kButtonChip1 + 2); }},
-      {"an ante of 25", [] { return Open() && Record()->ante == 25.0; }, [] { R::ClickButton(gz::kButtonDeal); }},
-      {"the second choice", [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
-      {"the second result", [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
-      {"the third hand open", [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 25.0; },
-       [] { plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0); }},
-  };
-  return moves;
-}
-
+// The second hand's "Choose..." and its deck come back only if carried
+// across the restore: the first hand's New Game press and deal went out
+// before the second hand's save point.
 TEST(CaribbeanRestoredTable, LooksAsItDidBeforeEachKill) {
-  for (std::size_t kill = 0; kill < Moves().size(); ++kill) {
-    SCOPED_TRACE(Moves()[kill].name);
-    TempFolder root;
-    const std::string shot = root.Path() + "/killed";
-    RunUntilKilled([&] {
-      CaribbeanSession killed(root.Path());
-      killed.boxAnswers = AnswerEveryBox;
-      killed.deal.cards = kCards;
-      ScriptMovesToKill(killed, Moves(), kill, shot);
-      killed.Run(0);
-    });
-    CaribbeanSession back(root.Path());
-    back.boxAnswers = AnswerEveryBox;
-    back.deal.cards = kCards;
-    std::vector<plat::COLORREF> shown;
-    TakeFirstPictureBack(back, shot, &shown);
-    EXPECT_EQ(back.Run(1), 0);
-    ExpectShownAsBeforeTheKill(shown, shot, Moves()[kill].name, {LagMeterArea(gz::kCaribbeanGame)});
-  }
+  const std::vector<PlayerMove> moves = {
+      {"the first hand open", 0, [] { return Open() && Record()->ante == 0.0; },
+       [] { R::ClickButton(gz::kButtonChip1 + 1); }},
+      {"an ante of 5", 0, [] { return Open() && Record()->ante == 5.0; }, [] { R::ClickButton(gz::kButtonDeal); }, true},
+      {"the first choice", 0, [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
+      {"the first result", 0, [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
+      {"the second hand open", 1, [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 5.0; },
+       [] { R::ClickButton(gz::kButtonChip1 + 2); }},
+      {"an ante of 25", 1, [] { return Open() && Record()->ante == 25.0; }, [] { R::ClickButton(gz::kButtonDeal); },
+       true},
+      {"the second choice", 1, [] { return R::InState(gz::kChoice); }, [] { R::ClickButton(gz::kButtonCall); }},
+      {"the second result", 1, [] { return R::InState(gz::kWaitNewGame); }, [] { R::ClickButton(gz::kButtonNewGame); }},
+      {"the third hand open", 2, [] { return Open() && Record()->ante == 0.0 && Record()->rebetAnte == 25.0; }, [] {}},
+  };
+  ExpectEachKillRestoresTheTable<CaribbeanSession>(
+      moves,
+      [](CaribbeanSession& s, int round) {
+        s.boxAnswers = AnswerEveryBox;
+        s.deal.cards.assign(kCards.begin() + round * kCardsOfAHand, kCards.end());
+      },
+      {LagMeterArea(gz::kCaribbeanGame)});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // killed by the user would, leaving the main client's saved game behind.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/include/plat/headless.h"
 #include "tests/support/MainClientSession.h"
 #include "tests/support/SavedServer.h"
+#include "tests/support/TempFolder.h"
 
 // The exit code of a child killed where its script says.
 inline constexpr int kKilled = 77;
@@ -49,31 +52,77 @@ std::vector<plat::COLORREF> ShownPicture();
 // In a run to be killed: writes the picture shown to path (and a PNG of the
 // window beside it, for a person looking into a failure), then dies.
 [[noreturn]] void DieShowing(const std::string& path);
-// Sets *picture to what the session's program shows in the first frame after
-// its restore window closed (a PNG of it beside path), then ends the program.
-void TakeFirstPictureBack(CMainClientSession& session, const std::string& path, std::vector<plat::COLORREF>* picture);
+
 // A player's move in a round: act runs once ready holds, the table then
-// waiting for it.
+// waiting for it. A press travels to the saved game only with the next
+// packet, so a table killed with presses not yet sent (a bet made, a card
+// held) comes back as at its last packet: no kill is made there.
 struct PlayerMove {
   const char* name;
+  int round;  // from 0: the round a restore at this move replays
   std::function<bool()> ready;
   std::function<void()> act;
+  bool pressesUnsent = false;
 };
-// Scripts the moves before kill; the run dies showing the table (DieShowing
-// to path) once the move numbered kill is ready.
+// Scripts the moves before kill; once the move numbered kill is ready, the
+// pointer leaves the buttons, the table settles (a status text's timeout,
+// longer than a restore's closing grace) and the run dies showing it
+// (DieShowing to path).
 void ScriptMovesToKill(CMainClientSession& session, const std::vector<PlayerMove>& moves, std::size_t kill,
                        const std::string& path);
-// Fails with the count and bounding box of the pixels that differ from the
-// picture DieShowing wrote to path, outside the areas that rightly differ;
-// both pictures are kept under the test's and the kill's names.
+
+// An area of the picture that rightly differs after a restore.
 struct PictureArea {
   int x, y, width, height;
 };
-void ExpectShownAsBeforeTheKill(const std::vector<plat::COLORREF>& got, const std::string& path, const char* kill,
-                                const std::vector<PictureArea>& rightlyOtherwise = {});
 // The lag meter's strip: it shows how long ago the last packet came, so the
 // restore's own packets move it.
 PictureArea LagMeterArea(const GameDefinition& game);
+
+// The restored table beside the picture taken before the kill.
+struct PictureBack {
+  bool taken = false;
+  int differing = -1;  // pixels, in the frame closest to the picture
+  PictureArea box{};   // around them
+};
+// From the first frame after the session's restore window closed, and for a
+// blink's cycle, sets *back to the frame closest to the picture DieShowing
+// wrote to path (a PNG of it beside path), then ends the program. Blinking
+// lamps and rows come back in their own phase, so one frame of the cycle
+// must match.
+void WatchPictureBack(CMainClientSession& session, const std::string& path,
+                      const std::vector<PictureArea>& rightlyOtherwise, PictureBack* back);
+// Fails with the count and bounding box of the pixels that differ; both
+// pictures are kept under the test's and the kill's names.
+void ExpectShownAsBeforeTheKill(const PictureBack& back, const std::string& path, const char* kill);
+
+// Kills a run at each move whose presses have all been sent and expects the
+// restored table to show what it showed then. prepare readies a session
+// (its box answers, the server's draws from the given round on: a restored
+// server draws its round again from its saved random state).
+template <class Session>
+void ExpectEachKillRestoresTheTable(const std::vector<PlayerMove>& moves,
+                                    const std::function<void(Session&, int round)>& prepare,
+                                    const std::vector<PictureArea>& rightlyOtherwise) {
+  for (std::size_t kill = 0; kill < moves.size(); ++kill) {
+    if (moves[kill].pressesUnsent) continue;
+    SCOPED_TRACE(moves[kill].name);
+    TempFolder root;
+    const std::string shot = root.Path() + "/killed";
+    RunUntilKilled([&] {
+      Session killed(root.Path());
+      prepare(killed, 0);
+      ScriptMovesToKill(killed, moves, kill, shot);
+      killed.Run(0);
+    });
+    Session back(root.Path());
+    prepare(back, moves[kill].round);
+    PictureBack shown;
+    WatchPictureBack(back, shot, rightlyOtherwise, &shown);
+    EXPECT_EQ(back.Run(1), 0);
+    ExpectShownAsBeforeTheKill(shown, shot, moves[kill].name);
+  }
+}
 
 // ---- Chains of killed rounds ----------------------------------------------------
 
