@@ -68,44 +68,25 @@ void WaitInit(CaribbeanClientRecord* record, CComm& comm) {
   record->state = kBuildBeginPlay;
 }
 
-// The rebet ante across a restore: taken from the replayed log when it
-// holds one (the newest when a round was logged twice), then logged again
-// on the BEGINPLAY packet, the one packet of the round that goes out
-// before its ante is made.
-void CarryLastAnte(CaribbeanClientRecord* record) {
-  int ante = 0;
-  while (TakeLoggedValue(kLastAnteEvent, 0.0, record->maxAnte, &ante)) record->rebetAnte = ante;
-  LogValue(kLastAnteEvent, record->rebetAnte);
-}
-
-// The look the hand is played with, back on the deck in a restore: taken
-// from the replayed log (the newest when a round was logged twice), then
-// logged again on the BEGINPLAY packet, so a hand killed before its deal
-// keeps it too.
-void CarryDeckLook() {
-  int look = 0;
-  while (TakeLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, &look)) gDeckLook = look;
-  LogValue(kDeckLookEvent, gDeckLook);
-}
-
-// The continue mark the hand began with (set by the last hand's New Game
-// press, which went out before this hand's save point), carried the same way.
-void CarryContinueMark() {
-  int mark = 0;
-  while (TakeLoggedValue(kContinueMarkEvent, 0, 1, &mark)) gContinueMark = mark;
-  LogValue(kContinueMarkEvent, gContinueMark);
+// What the hand carries across a restore rides on its BEGINPLAY packet,
+// the one packet of the hand that goes out before its ante: the rebet ante,
+// the deck's look and the continue mark (set by the last hand's New Game
+// press, which went out before this hand's save point) that "Choose..."
+// follows.
+void CarryHandLooks(CaribbeanClientRecord* record) {
+  record->rebetAnte = CarryLoggedValue(kLastAnteEvent, 0.0, record->maxAnte, record->rebetAnte);
+  gDeckLook = static_cast<int>(CarryLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, gDeckLook));
+  gContinueMark = static_cast<int>(CarryLoggedValue(kContinueMarkEvent, 0, 1, gContinueMark));
 }
 
 void BuildBeginPlay(CaribbeanClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
-  CarryDeckLook();
-  CarryContinueMark();
+  CarryHandLooks(record);
   DrawDeck();
   record->anteWin = record->movedAnte = record->callWin = record->callBet = 0.0;
   record->playerPaid = 0;
   record->surrendered = 0;
-  CarryLastAnte(record);
   if (!record->exitRequest) PlayGameSound(kSoundAnte, 0, kSoundVoice);
   record->state = kSendBeginPlay;
 }

@@ -113,12 +113,7 @@ void OnCommWait(CComm&, int code) {
   }
 }
 
-double CarryLastBet(double lastBet, double maxBet) {
-  int replayed = 0;
-  while (TakeLoggedValue(kLastBetEvent, 0.0, maxBet, &replayed)) lastBet = replayed;
-  LogValue(kLastBetEvent, lastBet);
-  return lastBet;
-}
+double CarryLastBet(double lastBet, double maxBet) { return CarryLoggedValue(kLastBetEvent, 0.0, maxBet, lastBet); }
 
 void ResetCardGameShell() {
   gCardGameOptions = CardGameOptions{1, 1};

@@ -72,19 +72,11 @@ void WaitInit(KenoClientRecord* record, CComm& comm) {
   record->state = kBuildBeginPlay;
 }
 
-// The last stake across a restore: taken from the replayed log (the newest
-// when a game was logged twice), then logged again on the BEGINPLAY packet,
-// the one packet of the game that goes out before its picks.
-void CarryLastStake(KenoClientRecord* record) {
-  int stake = 0;
-  while (TakeLoggedValue(kLastStakeEvent, 0.0, 10.0, &stake)) record->lastStake = stake;
-  LogValue(kLastStakeEvent, record->lastStake);
-}
-
 void BuildBeginPlay(KenoClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
-  CarryLastStake(record);
+  // On BEGINPLAY, the one packet of the game that goes out before its picks.
+  record->lastStake = static_cast<int>(CarryLoggedValue(kLastStakeEvent, 0.0, 10.0, record->lastStake));
   std::memset(record->board, 0, sizeof record->board);
   record->count = record->winFlag = record->winReturn = 0;
   DrawTotalBet(record->stake);

@@ -109,6 +109,13 @@ int TakeLoggedValue(int event, double low, double high, int* value) {
   return 1;
 }
 
+double CarryLoggedValue(int event, double low, double high, double value) {
+  int replayed = 0;
+  while (TakeLoggedValue(event, low, high, &replayed)) value = replayed;
+  LogValue(event, value);
+  return value;
+}
+
 void LogValue(int event, double value) {
   const double state = value + kLoggedValueBase;
   // 0 is no event; NaN fails both tests.

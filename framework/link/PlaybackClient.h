@@ -73,6 +73,10 @@ int TakeLoggedValue(int event, double low, double high, int* value);
 // Logs value (a whole number) under event, for the next restore; a value
 // the log's int state cannot hold (a hostile limit's rebet) is not logged.
 void LogValue(int event, double value);
+// A value carried on the packet that begins a round: the replayed one (the
+// newest when a round was logged twice) or else value, logged again for the
+// next restore.
+double CarryLoggedValue(int event, double low, double high, double value);
 
 extern CBtnLogClient gBtnLogClient;
 extern CPlaybackClient gPlaybackClient;
