@@ -12,6 +12,7 @@
 #include "framework/shell/ShellMessages.h"
 #include "framework/shell/Window.h"
 #include "kw/CardGameDefinition.h"
+#include "kw/ChipPiles.h"
 #include "platform/include/plat/dialog.h"
 #include "platform/include/plat/window.h"
 
@@ -114,6 +115,12 @@ void OnCommWait(CComm&, int code) {
 }
 
 double CarryLastBet(double lastBet, double maxBet) { return CarryLoggedValue(kLastBetEvent, 0.0, maxBet, lastBet); }
+
+int CarryNewGameMark(int mark) { return static_cast<int>(CarryLoggedValue(kNewGameMarkEvent, 0, 1, mark)); }
+
+void CarryChipJitter() {
+  ShuffleChipJitterFrom(static_cast<int>(CarryLoggedValue(kJitterSeedEvent, 0, kJitterSeeds - 1, NewJitterSeed())));
+}
 
 void ResetCardGameShell() {
   gCardGameOptions = CardGameOptions{1, 1};

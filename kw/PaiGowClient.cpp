@@ -89,8 +89,8 @@ void CarryRoundLooks() {
   const int next = gDeckDesign == kDeckDesignBlue ? kDeckDesignRed : kDeckDesignBlue;
   const int design = static_cast<int>(CarryLoggedValue(kDeckDesignEvent, kDeckDesignBlue, kDeckDesignRed, next));
   gDeckDesign = design == kDeckDesignBlue ? kDeckDesignRed : kDeckDesignBlue;
-  gNewGameMark = static_cast<int>(CarryLoggedValue(kNewGameMarkEvent, 0, 1, gNewGameMark));
-  ShuffleChipJitterFrom(static_cast<int>(CarryLoggedValue(kJitterSeedEvent, 0, kJitterSeeds - 1, NewJitterSeed())));
+  gNewGameMark = CarryNewGameMark(gNewGameMark);
+  CarryChipJitter();
 }
 
 void WaitBeginPlay(PaiGowClientRecord* record, CComm& comm) {

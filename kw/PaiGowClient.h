@@ -33,10 +33,6 @@ inline constexpr int kRequestBackSlot2 = 21298;
 // The logged event that carries the round's deck design (+ 10000), so a
 // restored round shows the deck it was played with.
 inline constexpr int kDeckDesignEvent = 10002;
-// The logged events that carry the new-game mark (so a restored round's
-// "Choose..." comes back) and the seed of the round's chip jitter.
-inline constexpr int kNewGameMarkEvent = 10003;
-inline constexpr int kJitterSeedEvent = 10004;
 
 // State changes since BEGINPLAY was sent; logged with every press.
 extern int gClientStep;
