@@ -36,6 +36,8 @@ namespace {
 constexpr char kNoError[] = "No error";
 constexpr char kTitle[] = "Caribbean Poker";
 int gAntePhase = 0;
+// The seed the run's chip stack jitter is drawn from.
+int gStackJitterSeed = 0;
 
 constexpr auto Fail = FailRecord<CaribbeanClientRecord, kFatalConfig>;
 
@@ -70,10 +72,12 @@ void WaitInit(CaribbeanClientRecord* record, CComm& comm) {
 
 // What the hand carries across a restore rides on its BEGINPLAY packet,
 // the one packet of the hand that goes out before its ante: the rebet ante,
-// the deck's look and the continue mark (set by the last hand's New Game
+// the deck's look, the continue mark (set by the last hand's New Game
 // press, which went out before this hand's save point) that "Choose..."
-// follows.
+// follows, and the run's chip stack jitter.
 void CarryHandLooks(CaribbeanClientRecord* record) {
+  gStackJitterSeed = static_cast<int>(CarryLoggedValue(kStackJitterEvent, 0, kStackJitterSeeds - 1, gStackJitterSeed));
+  JitterChipStacksFrom(gStackJitterSeed);
   record->rebetAnte = CarryLoggedValue(kLastAnteEvent, 0.0, record->maxAnte, record->rebetAnte);
   gDeckLook = static_cast<int>(CarryLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, gDeckLook));
   gContinueMark = static_cast<int>(CarryLoggedValue(kContinueMarkEvent, 0, 1, gContinueMark));
@@ -408,7 +412,8 @@ CaribbeanClientRecord* CreateClientRecord() {
   auto* record = static_cast<CaribbeanClientRecord*>(std::calloc(1, sizeof(CaribbeanClientRecord)));
   if (record == nullptr) return nullptr;
   record->errorText = kNoError;
-  JitterChipStacks();
+  gStackJitterSeed = NewStackJitterSeed();
+  JitterChipStacksFrom(gStackJitterSeed);
   return record;
 }
 

@@ -96,6 +96,8 @@ void WatchPictureBack(CMainClientSession& session, const std::string& path,
 // pictures are kept under the test's and the kill's names.
 void ExpectShownAsBeforeTheKill(const PictureBack& back, const std::string& path, const char* kill);
 
+// The virtual time a restored program starts at.
+inline constexpr plat::DWORD kRestartClock = 5 * 60 * 1000;
 // Kills a run at each move whose presses have all been sent and expects the
 // restored table to show what it showed then. prepare readies a session
 // (its box answers, the server's draws from the given round on: a restored
@@ -117,6 +119,9 @@ void ExpectEachKillRestoresTheTable(const std::vector<PlayerMove>& moves,
     });
     Session back(root.Path());
     prepare(back, moves[kill].round);
+    // Started later, as a player restarts it: the program's own random
+    // numbers (the chips' jitter) run otherwise.
+    back.startClock = kRestartClock;
     PictureBack shown;
     WatchPictureBack(back, shot, rightlyOtherwise, &shown);
     EXPECT_EQ(back.Run(1), 0);
