@@ -438,6 +438,21 @@ TEST_F(ToyProgram, PressesAreDroppedWhileAReplayRunsButNotThroughThePlaybackWay)
   EXPECT_EQ(playbackPresses, 1);
 }
 
+// The progress window is the program's own: shown, it brings the whole
+// program (the hidden table too) to the front, and a window manager that
+// activates it later changes nothing, so the replay's frames keep running.
+TEST_F(ToyProgram, AHiddenStartRunsItsFramesUnderTheRestoringWindowAlone) {
+  StartScriptedMainClient();
+  int framesSeen = 0;
+  gToyScript.onClientFrame = [&framesSeen](ToyClientRecord& c) {
+    framesSeen = c.frames;
+    if (c.frames == 2) plat::headless::ActivateByUser(plat::FindWindow(kRestoreClassName, nullptr));
+    if (c.frames == 40) plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  };
+  EXPECT_EQ(Run(plat::SW_HIDE), 0);
+  EXPECT_GE(framesSeen, 40);
+}
+
 TEST_F(ToyProgram, HiddenOptionOfTheCommandLineAsksForAHiddenStart) {
   StartScriptedMainClient();
   bool hiddenAtFirstFrame = false;
