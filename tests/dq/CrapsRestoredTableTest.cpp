@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "dq/BetModel.h"
@@ -11,8 +12,13 @@
 #include "dq/CrapsClient.h"
 #include "dq/CrapsProgram.h"
 #include "dq/CrapsTableLayout.h"
+#include "dq/CrapsTicker.h"
+#include "framework/link/RestoreWindow.h"
+#include "framework/shell/ShellGlobals.h"
+#include "platform/include/plat/window.h"
 #include "tests/dq/CrapsSession.h"
 #include "tests/support/KilledRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -52,6 +58,32 @@ TEST(CrapsRestoredTable, LooksAsItDidBeforeEachKill) {
       },
       {LagMeterArea(dq::kCrapsGame),
        {dq::kTickerStrip.x, dq::kTickerStrip.y, dq::kTickerStrip.width, dq::kTickerStrip.height}});
+}
+
+// The ticker scrolls each text once, on its own clock, so the comparison
+// leaves its strip out; a restored table puts no welcome text in it, as a
+// new visit does.
+TEST(CrapsRestoredTable, ShowsNoWelcomeText) {
+  TempFolder root;
+  RunUntilKilled([&] {
+    CrapsSession killed(root.Path());
+    killed.boxAnswers = AnswerEveryBox;
+    killed.dice = kDice;
+    killed.When([] { return BettingWith(0); }, [] { S::ClickBet(dq::kPassline); });
+    killed.When([] { return BettingWith(5); }, [] { S::ClickButton(dq::kButtonRoll); });
+    killed.When([] { return BettingWith(0) && Record()->dice[0] == 3; }, DieHere);
+    killed.Run(0);
+  });
+  CrapsSession back(root.Path());
+  back.boxAnswers = AnswerEveryBox;
+  back.dice.assign(kDice.begin() + kDiceOfARoll, kDice.end());
+  std::string shown = "none";
+  back.When([] { return S::Betting() && !IsRestoring(); }, [&] {
+    shown = dq::gTickerText;
+    plat::DestroyWindow(gMainWindow);
+  });
+  EXPECT_EQ(back.Run(1), 0);
+  EXPECT_EQ(shown, "");
 }
 
 }  // namespace
