@@ -98,7 +98,9 @@ void WaitClientInit(CrapsClientRecord* record, CComm& comm) {
   record->workingHardways = gCrapsOptions.hardwaysWorking;
   UpdateBetButtons(*record);
   ClearTicker();
-  SetTickerText(kTickerWelcome, *record, 0);
+  // A restored table is no new visit: its ticker stays as the kill left it
+  // (the scroll long over), as Keno's welcome marquee does.
+  if (!ReplayRunning()) SetTickerText(kTickerWelcome, *record, 0);
   EnableButton(kButtonExit);
   // A balance below one dollar affords no chip at all.
   record->selectedChip = record->balance >= 5.0 ? 1 : (record->balance >= 1.0 ? 0 : kNoChip);

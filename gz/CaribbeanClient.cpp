@@ -36,6 +36,8 @@ namespace {
 constexpr char kNoError[] = "No error";
 constexpr char kTitle[] = "Caribbean Poker";
 int gAntePhase = 0;
+// The seed the run's chip stack jitter is drawn from.
+int gStackJitterSeed = 0;
 
 constexpr auto Fail = FailRecord<CaribbeanClientRecord, kFatalConfig>;
 
@@ -68,34 +70,27 @@ void WaitInit(CaribbeanClientRecord* record, CComm& comm) {
   record->state = kBuildBeginPlay;
 }
 
-// The rebet ante across a restore: taken from the replayed log when it
-// holds one (the newest when a round was logged twice), then logged again
-// on the BEGINPLAY packet, the one packet of the round that goes out
-// before its ante is made.
-void CarryLastAnte(CaribbeanClientRecord* record) {
-  int ante = 0;
-  while (TakeLoggedValue(kLastAnteEvent, 0.0, record->maxAnte, &ante)) record->rebetAnte = ante;
-  LogValue(kLastAnteEvent, record->rebetAnte);
+// What the hand carries across a restore rides on its BEGINPLAY packet,
+// the one packet of the hand that goes out before its ante: the rebet ante,
+// the deck's look, the continue mark (set by the last hand's New Game
+// press, which went out before this hand's save point) that "Choose..."
+// follows, and the run's chip stack jitter.
+void CarryHandLooks(CaribbeanClientRecord* record) {
+  gStackJitterSeed = static_cast<int>(CarryLoggedValue(kStackJitterEvent, 0, kStackJitterSeeds - 1, gStackJitterSeed));
+  JitterChipStacksFrom(gStackJitterSeed);
+  record->rebetAnte = CarryLoggedValue(kLastAnteEvent, 0.0, record->maxAnte, record->rebetAnte);
+  gDeckLook = static_cast<int>(CarryLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, gDeckLook));
+  gContinueMark = static_cast<int>(CarryLoggedValue(kContinueMarkEvent, 0, 1, gContinueMark));
 }
-
-// The look the hand was played with, back on the deck in a restore.
-void LoadDeckLook() {
-  int look = 0;
-  if (!TakeLoggedValue(kDeckLookEvent, 0, kDeckLooks - 1, &look)) return;
-  gDeckLook = look;
-  DrawDeck();
-}
-
-void SaveDeckLook() { LogValue(kDeckLookEvent, gDeckLook); }
 
 void BuildBeginPlay(CaribbeanClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
+  CarryHandLooks(record);
   DrawDeck();
   record->anteWin = record->movedAnte = record->callWin = record->callBet = 0.0;
   record->playerPaid = 0;
   record->surrendered = 0;
-  CarryLastAnte(record);
   if (!record->exitRequest) PlayGameSound(kSoundAnte, 0, kSoundVoice);
   record->state = kSendBeginPlay;
 }
@@ -110,8 +105,6 @@ void WaitBeginPlay(CaribbeanClientRecord* record, CComm& comm) {
   if (record->minAnte * 3.0 > money && !gPlaybackClient.IsActive()) {
     plat::MessageBox(gMainWindow, "Your credit balance is low.", kTitle, plat::MB_OK | plat::MB_ICONEXCLAMATION);
   }
-  LoadDeckLook();
-  SaveDeckLook();
   record->state = kStartAnte;
 }
 
@@ -419,7 +412,8 @@ CaribbeanClientRecord* CreateClientRecord() {
   auto* record = static_cast<CaribbeanClientRecord*>(std::calloc(1, sizeof(CaribbeanClientRecord)));
   if (record == nullptr) return nullptr;
   record->errorText = kNoError;
-  JitterChipStacks();
+  gStackJitterSeed = NewStackJitterSeed();
+  JitterChipStacksFrom(gStackJitterSeed);
   return record;
 }
 

@@ -30,6 +30,12 @@ inline constexpr int kLastAnteEvent = 10001;
 // The logged event that carries the hand's deck look (+ 10000), so a
 // restored hand shows the deck it was played with.
 inline constexpr int kDeckLookEvent = 10002;
+// The logged event that carries the continue mark into a restored hand, so
+// its "Choose..." comes back.
+inline constexpr int kContinueMarkEvent = 10003;
+// The logged event that carries the seed of the chip stacks' jitter, drawn
+// once a run, so a restored table stacks its chips as they stood.
+inline constexpr int kStackJitterEvent = 10004;
 
 // State changes since BEGINPLAY was sent; logged with every press.
 extern int gClientStep;

@@ -67,4 +67,12 @@ void JitterChipStacks() {
   for (int& j : gJitter) j = static_cast<int>(RandomNumber() % 3) - 1;
 }
 
+void JitterChipStacksFrom(int seed) {
+  CRandomStream stream;
+  stream.state = static_cast<std::uint32_t>(seed);
+  for (int& j : gJitter) j = static_cast<int>(stream.Next() % 3) - 1;
+}
+
+int NewStackJitterSeed() { return RandomNumber() % kStackJitterSeeds; }
+
 }  // namespace gz

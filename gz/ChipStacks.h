@@ -41,6 +41,11 @@ void DrawChipStack(const ChipStackStyle& style, int row, double amount, int x, i
 void DrawChipStackTo(const ChipStackStyle& style, CDib* bitmap, int row, double amount, int x, int y);
 // Each jitter entry RandomNumber() mod 3 - 1.
 void JitterChipStacks();
+// The same drawn from its own seed (0..kStackJitterSeeds - 1), so a
+// restored round stacks its chips as they stood; a seed for new jitter.
+inline constexpr int kStackJitterSeeds = 32768;
+void JitterChipStacksFrom(int seed);
+int NewStackJitterSeed();
 int StackJitter(int row, int n);
 
 }  // namespace gz

@@ -130,7 +130,9 @@ void WaitInit(BlackJackClientRecord* record, CComm& comm) {
 void NewGame(BlackJackClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
-  kw::ShuffleChipJitter();
+  // What the game shows of the games before it rides on BEGINPLAY.
+  gContinueFlag = kw::CarryNewGameMark(gContinueFlag);
+  kw::CarryChipJitter();
   ClearCardSlots();
   for (CardList* list : {&record->current, &record->dealer, &record->firstHand, &record->secondHand,
                          &record->pendingHand}) {

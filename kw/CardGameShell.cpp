@@ -12,6 +12,7 @@
 #include "framework/shell/ShellMessages.h"
 #include "framework/shell/Window.h"
 #include "kw/CardGameDefinition.h"
+#include "kw/ChipPiles.h"
 #include "platform/include/plat/dialog.h"
 #include "platform/include/plat/window.h"
 
@@ -126,11 +127,12 @@ void OnCommWait(CComm&, int code) {
   }
 }
 
-double CarryLastBet(double lastBet, double maxBet) {
-  int replayed = 0;
-  while (TakeLoggedValue(kLastBetEvent, 0.0, maxBet, &replayed)) lastBet = replayed;
-  LogValue(kLastBetEvent, lastBet);
-  return lastBet;
+double CarryLastBet(double lastBet, double maxBet) { return CarryLoggedValue(kLastBetEvent, 0.0, maxBet, lastBet); }
+
+int CarryNewGameMark(int mark) { return static_cast<int>(CarryLoggedValue(kNewGameMarkEvent, 0, 1, mark)); }
+
+void CarryChipJitter() {
+  ShuffleChipJitterFrom(static_cast<int>(CarryLoggedValue(kJitterSeedEvent, 0, kJitterSeeds - 1, NewJitterSeed())));
 }
 
 void ResetCardGameShell() {

@@ -55,6 +55,14 @@ inline constexpr int kLastBetEvent = 10001;
 // one from 0 to maxBet (the newest of several), else lastBet; logged again
 // for the next restore.
 double CarryLastBet(double lastBet, double maxBet);
+// The new-game mark a round's "Choose..." follows (set by the last round's
+// New Game press, which went out before this round's save point) and the
+// seed of its chip piles' jitter, carried the same way; the jitter is drawn
+// from the seed.
+inline constexpr int kNewGameMarkEvent = 10003;
+inline constexpr int kJitterSeedEvent = 10004;
+int CarryNewGameMark(int mark);
+void CarryChipJitter();
 // Options to their defaults, no wait pending (start of a run).
 void ResetCardGameShell();
 

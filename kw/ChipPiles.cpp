@@ -76,4 +76,14 @@ void ShuffleChipJitter() {
   }
 }
 
+void ShuffleChipJitterFrom(int seed) {
+  CRandomStream stream;
+  stream.state = static_cast<std::uint32_t>(seed);
+  for (auto& pile : gJitter) {
+    for (signed char& chip : pile) chip = static_cast<signed char>(stream.Next() % 3 - 1);
+  }
+}
+
+int NewJitterSeed() { return RandomNumber() % kJitterSeeds; }
+
 }  // namespace kw

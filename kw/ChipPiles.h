@@ -27,6 +27,12 @@ void DrawChipPile(const ChipPileStyle& style, int pile, float amount, int x, int
 void DrawChipPileTo(const ChipPileStyle& style, CDib* bitmap, int pile, float amount, int x, int y);
 // New jitter for every pile (-1, 0 or 1 per chip), at each new game.
 void ShuffleChipJitter();
+// The same drawn from its own seed (0..kJitterSeeds - 1), so a restored
+// round stacks its piles as they stood.
+inline constexpr int kJitterSeeds = 32768;
+void ShuffleChipJitterFrom(int seed);
+// A seed for a new game's jitter.
+int NewJitterSeed();
 // The jitter of chip n of a pile.
 int ChipJitter(int pile, int n);
 

@@ -81,16 +81,17 @@ void WaitInit(PaiGowClientRecord* record, CComm& comm) {
   record->state = kBuildBeginPlay;
 }
 
-// The deck design of the round about to be swapped in: the replayed one
-// when the log holds it (the swap then lands on it), logged again for the
-// next restore.
-void LoadDeckDesign() {
-  int design = 0;
-  if (!TakeLoggedValue(kDeckDesignEvent, kDeckDesignBlue, kDeckDesignRed, &design)) return;
+// What the round shows of the rounds before it rides on its BEGINPLAY
+// packet, the one packet of the round that goes out before its bet: the
+// deck design about to be swapped in (the swap then lands on it), the
+// new-game mark its "Choose..." follows, and its chip jitter.
+void CarryRoundLooks() {
+  const int next = gDeckDesign == kDeckDesignBlue ? kDeckDesignRed : kDeckDesignBlue;
+  const int design = static_cast<int>(CarryLoggedValue(kDeckDesignEvent, kDeckDesignBlue, kDeckDesignRed, next));
   gDeckDesign = design == kDeckDesignBlue ? kDeckDesignRed : kDeckDesignBlue;
+  gNewGameMark = CarryNewGameMark(gNewGameMark);
+  CarryChipJitter();
 }
-
-void SaveDeckDesign() { LogValue(kDeckDesignEvent, gDeckDesign == kDeckDesignBlue ? kDeckDesignRed : kDeckDesignBlue); }
 
 void WaitBeginPlay(PaiGowClientRecord* record, CComm& comm) {
   if (!ClientArrived(comm)) return;
@@ -103,8 +104,6 @@ void WaitBeginPlay(PaiGowClientRecord* record, CComm& comm) {
   }
   record->moneyAtStart = money;
   DrawMoney(money);
-  LoadDeckDesign();
-  SaveDeckDesign();
   record->state = kSwapDeck;
 }
 
@@ -359,7 +358,7 @@ void Step(PaiGowClientRecord* record, CComm& comm) {
     case kBuildBeginPlay:
       if (!ClientBuild(comm, kBeginPlay)) return;
       gClientStep = 0;
-      ShuffleChipJitter();
+      CarryRoundLooks();
       // On BEGINPLAY, the one packet of the round that goes out before its
       // bet: a round killed before its deal still repeats the last bet.
       record->lastBet = CarryLastBet(record->lastBet, record->maxBet);

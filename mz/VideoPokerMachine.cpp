@@ -227,7 +227,40 @@ void SaveMeters(const VideoPokerClientRecord* r) {
   AddMeterRecord(gBtnLogClient.list, kMeterCredits, static_cast<float>(r->credits));
   AddMeterRecord(gBtnLogClient.list, kMeterCoinValue, static_cast<float>(gCoinValue));
   AddMeterRecord(gBtnLogClient.list, kMeterMoney, static_cast<float>(r->money));
+  AddMeterRecord(gBtnLogClient.list, kMeterWon, static_cast<float>(r->moneyWon));
+  AddMeterRecord(gBtnLogClient.list, kMeterHandCode, static_cast<float>(r->handCode));
+  for (int n = 0; n < kHandCards; ++n) {
+    const HandCard& c = r->hand[n];
+    const int faceUp = c.value >= 1 && c.value <= 13 && c.suit >= 0 && c.suit <= 3;
+    AddMeterRecord(gBtnLogClient.list, kMeterFirstCard + n, faceUp ? static_cast<float>(c.suit * 16 + c.value) : 0.0f);
+  }
 }
+
+namespace {
+
+// The last hand back on a restored machine, as it was left: face up, its
+// row blinking, its win on the meter.
+void RestoreLastHand(VideoPokerClientRecord* r) {
+  float v = 0;
+  int shown = 0;
+  for (int n = 0; n < kHandCards; ++n) {
+    if (!TakeMeterRecord(gPlaybackClient.list, kMeterFirstCard + n, &v)) continue;
+    const int code = static_cast<int>(v);
+    if (code < 1 || code > 3 * 16 + 13 || code % 16 < 1 || code % 16 > 13) continue;
+    r->hand[n] = {code / 16, code % 16, 0};
+    shown = 1;
+  }
+  if (TakeMeterRecord(gPlaybackClient.list, kMeterWon, &v) && v >= 0) {
+    r->moneyWon = std::round(static_cast<double>(v) * 100.0) / 100.0;
+  }
+  if (TakeMeterRecord(gPlaybackClient.list, kMeterHandCode, &v) && v >= 0 && v <= 9) r->handCode = static_cast<int>(v);
+  if (!shown) return;
+  for (int n = 0; n < kHandCards; ++n) DrawCard(r, n);
+  DrawMeters(r);
+  HighlightPayTable(static_cast<int>(r->coinsBet), r->handCode, 0);
+}
+
+}  // namespace
 
 void RestoreMeters(VideoPokerClientRecord* r) {
   const auto cents = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
@@ -251,6 +284,7 @@ void RestoreMeters(VideoPokerClientRecord* r) {
     taken = 1;
   }
   if (taken) RedrawMachine(r);
+  RestoreLastHand(r);
 }
 
 void ResetMachine() {

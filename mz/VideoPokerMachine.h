@@ -34,7 +34,17 @@ void BlitRotated(int x, int y, int sourceX, int sourceY, int width, int height, 
 
 // ---- Meter records ----
 inline constexpr int kMeterState = 1000000;
-enum MeterKey : int { kMeterCoinsBet = 10001, kMeterCredits = 10002, kMeterCoinValue = 10003, kMeterMoney = 10004 };
+enum MeterKey : int {
+  kMeterCoinsBet = 10001,
+  kMeterCredits = 10002,
+  kMeterCoinValue = 10003,
+  kMeterMoney = 10004,
+  // The last hand still on the machine: its win, its row and its five cards
+  // (suit * 16 + value, 0 face down), so a restored machine shows it again.
+  kMeterWon = 10005,
+  kMeterHandCode = 10006,
+  kMeterFirstCard = 10007,
+};
 void AddMeterRecord(CPtrList& list, int key, float value);
 // 1 and *value when the list held one (taken out), else 0.
 int TakeMeterRecord(CPtrList& list, int key, float* value);

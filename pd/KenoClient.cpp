@@ -6,6 +6,7 @@
 #include "framework/game/ClientEnding.h"
 #include "framework/game/ClientFrame.h"
 #include "framework/link/PlaybackClient.h"
+#include "framework/link/RestoreWindow.h"
 #include "framework/shell/Buttons.h"
 #include "framework/shell/LagMeter.h"
 #include "framework/shell/Money.h"
@@ -74,6 +75,8 @@ void WaitInit(KenoClientRecord* record, CComm& comm) {
 void BuildBeginPlay(KenoClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
+  // On BEGINPLAY, the one packet of the game that goes out before its picks.
+  record->lastStake = static_cast<int>(CarryLoggedValue(kLastStakeEvent, 0.0, 10.0, record->lastStake));
   std::memset(record->board, 0, sizeof record->board);
   record->count = record->winFlag = record->winReturn = 0;
   DrawTotalBet(record->stake);
@@ -105,12 +108,14 @@ void StartPicking(KenoClientRecord* record) {
   gKenoFlags.busy = 0;
   gKenoFlags.rebetAllowed = gKenoFlags.firstGame ? 0 : 1;
   gKenoFlags.firstGame = 0;
+  // The game's own press, not the player's: a restore must not drop it, or
+  // the restored board shows no stake chip.
   if (record->money > 5.0) {
-    PressButton(kButtonStake5, kPressLeft);
-    if (record->lastStake == 1) PressButton(kButtonStake1, kPressLeft);
-    if (record->lastStake == 10) PressButton(kButtonStake10, kPressLeft);
+    PlaybackPressButton(kButtonStake5, kPressLeft);
+    if (record->lastStake == 1) PlaybackPressButton(kButtonStake1, kPressLeft);
+    if (record->lastStake == 10) PlaybackPressButton(kButtonStake10, kPressLeft);
   } else if (record->money >= 1.0 && record->money < 5.0) {
-    PressButton(kButtonStake1, kPressLeft);
+    PlaybackPressButton(kButtonStake1, kPressLeft);
   }
   ShowStatus(kPlaceBets);
   // The space that ended the last game also asked for its bet again, which
@@ -179,6 +184,16 @@ void WaitShoot(KenoClientRecord* record, CComm& comm) {
 
 void Drawing(KenoClientRecord* record) {
   UpdateMarquee();
+  if (IsRestoring()) {
+    // A replayed draw was seen before the kill: its marks go on at once, so
+    // the restored board comes back at its result instead of drawing again.
+    for (; gKenoBall < kKenoDrawn; ++gKenoBall) {
+      while (!CheckHitAnimation(record->board, record->drawn[gKenoBall])) {
+      }
+    }
+    record->state = kDrawEnded;
+    return;
+  }
   const int number = record->drawn[gKenoBall];
   if (gCasinoCfg.showAnimations) {
     if (AnimateBallRoll() && AnimateBallToCell(record->board, number)) ++gKenoBall;

@@ -41,6 +41,9 @@ extern int gClientStep;
 extern char gMarqueeText[];
 // The ball being shown, 0..20: the index of the drawn number.
 extern int gKenoBall;
+// The logged event that carries the last game's stake (+ 10000) into a
+// restored game, so its board comes back with that stake chosen.
+inline constexpr int kLastStakeEvent = 10001;
 
 using KenoClientHooks = CClientHooks<KenoClientRecord>;
 

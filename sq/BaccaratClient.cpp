@@ -30,6 +30,9 @@ int gContinueRequest = 0;
 
 namespace {
 
+// The New Game button stands on the table, in its disabled look between coups.
+int gNewGameShown = 0;
+
 constexpr char kNoError[] = "No error";
 constexpr char kTitle[] = "Baccarat";
 int gBettingOpen = 0;
@@ -91,21 +94,34 @@ void WaitInit(BaccaratClientRecord* record, CComm& comm) {
 // its stakes are made.
 void CarryLastBets(BaccaratClientRecord* record) {
   for (int area = 0; area < kBetAreas; ++area) {
-    int stake = 0;
-    while (TakeLoggedValue(kLastBetEvents[area], 0.0, record->maxBet, &stake)) record->lastBets[area] = stake;
-    LogValue(kLastBetEvents[area], record->lastBets[area]);
+    record->lastBets[area] = CarryLoggedValue(kLastBetEvents[area], 0.0, record->maxBet, record->lastBets[area]);
   }
+}
+
+// The chip chosen and the New Game button, carried the same way (the
+// stacks' jitter is too).
+void CarryTableLooks(BaccaratClientRecord* record) {
+  const int chip = static_cast<int>(CarryLoggedValue(kChipSelectionEvent, 0, kNoChip, record->chipSelection));
+  if (chip != record->chipSelection && chip < kChipCount && record->money >= kChipValues[chip]) SelectChip(record, chip);
+  const int shown = static_cast<int>(CarryLoggedValue(kNewGameShownEvent, 0, 1, gNewGameShown));
+  if (shown && !gNewGameShown) {
+    // Drawn in its disabled look, as a coup's end leaves it.
+    gBaccaratButtons[kButtonNewGame].currentState = -1;
+    DrawButton(&gPicture, kButtonNewGame, kButtonStateNormal);
+  }
+  gNewGameShown = shown;
 }
 
 void BuildBeginPlay(BaccaratClientRecord* record, CComm& comm) {
   if (!ClientBuild(comm, kBeginPlay)) return;
   gClientStep = 0;
-  JitterChipStacks();
+  JitterChipStacksFrom(static_cast<int>(CarryLoggedValue(kStackJitterEvent, 0, kStackJitterSeeds - 1, NewStackJitterSeed())));
   record->bets[0] = record->bets[1] = record->bets[2] = 0.0;
   record->betsOnTable = 0.0;
   record->coup = CoupCards{};
   record->coup.result = kNoStakeWon;
   CarryLastBets(record);
+  CarryTableLooks(record);
   if (!record->exitRequest) PlayGameSound(kSoundPlaceBets, 0, kSoundVoice);
   record->state = kSendBeginPlay;
 }
@@ -237,6 +253,7 @@ void WaitNewGame(BaccaratClientRecord* record) {
   PrintStatusMsg("%s", "");
   gBaccaratButtons[kButtonNewGame].enabled = 0;
   RedrawButtons();
+  if (kw::gCardGameOptions.newGameButton) gNewGameShown = 1;
   record->state = kPayout;
 }
 
@@ -321,6 +338,7 @@ void ClientClearKeys(BaccaratClientRecord* record) { record->dealRequest = 0; }
 int BettingOpen() { return gBettingOpen; }
 
 void ResetClientMachine() {
+  gNewGameShown = 0;
   gClientStep = 0;
   gContinueRequest = 0;
   gBettingOpen = 0;

@@ -26,6 +26,13 @@ inline constexpr int kTotalsPauseFrames = 50;
 // The logged events that carry the last Player, Banker and Tie stakes
 // (+ 10000) across a restore, for the space-bar rebet.
 inline constexpr int kLastBetEvents[] = {10001, 10002, 10003};
+// The logged events that carry the chip chosen and whether the New Game
+// button stands on the table (it does once a coup has ended), so a restored
+// coup shows both as they were.
+inline constexpr int kChipSelectionEvent = 10004;
+inline constexpr int kNewGameShownEvent = 10005;
+// The seed of the coup's chip stack jitter, carried the same way.
+inline constexpr int kStackJitterEvent = 10006;
 
 // State changes since BEGINPLAY was sent; logged with every press.
 extern int gClientStep;

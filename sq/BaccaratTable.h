@@ -16,6 +16,9 @@ using gz::ChipStackStyle;
 using gz::DrawChipStack;
 using gz::DrawChipStackTo;
 using gz::JitterChipStacks;
+using gz::JitterChipStacksFrom;
+using gz::kStackJitterSeeds;
+using gz::NewStackJitterSeed;
 
 extern CDib gStackBitmap;
 extern GlyphTable gSmallFontGlyphs;  // its transparent word is set at start-up

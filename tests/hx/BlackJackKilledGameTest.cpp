@@ -21,13 +21,12 @@
 #include "hx/BlackJackButtons.h"
 #include "hx/BlackJackClient.h"
 #include "hx/BlackJackProgram.h"
-#include "hx/art/BlackJackSheet.h"
 #include "mainclient/SavedGameFile.h"
 #include "platform/include/plat/headless.h"
 #include "platform/include/plat/window.h"
 #include "tests/hx/BlackJackRun.h"
+#include "tests/hx/BlackJackSession.h"
 #include "tests/support/KilledRun.h"
-#include "tests/support/MainClientSession.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -40,44 +39,9 @@ using R = BlackJackRun;
 // lost. Game 3 opens.
 const std::vector<std::string> kDecks = {"AS KH 9D", "8S 8H AD 3C 2S TD 7H 6C", "2C 3D 4H"};
 
-class BlackJackSession : public CMainClientSession {
- public:
-  explicit BlackJackSession(std::string root, std::size_t firstDeck)
-      : CMainClientSession(std::move(root), hx::kBlackJackGame, "blackjack", hx::art::BlackJackSheet()) {
-    draws_ = DrawsForDecks({kDecks.begin() + static_cast<long>(firstDeck), kDecks.end()});
-    serverRandom = Draw;
-    describe = [] {
-      const hx::BlackJackClientRecord* r = hx::BlackJackClientHooks::Current();
-      if (r == nullptr) return std::string(", no client");
-      return ", client state " + std::to_string(r->state) + ", split " + std::to_string(r->splitState) + ", cards " +
-             std::to_string(r->current.count) + ", double " + std::to_string(r->doubleState) + ", restoring " +
-             std::to_string(IsRestoring());
-    };
-  }
-  int Run(int hidden) {
-    gSession = this;
-    next_ = 0;
-    const int code = CMainClientSession::Run(hidden);
-    gSession = nullptr;
-    return code;
-  }
-  bool ranOut = false;
-
- private:
-  static int Draw() {
-    BlackJackSession* s = gSession;
-    if (s == nullptr) return 0;
-    if (s->next_ >= s->draws_.size()) {
-      s->ranOut = true;
-      return 0;
-    }
-    return s->draws_[s->next_++];
-  }
-  static BlackJackSession* gSession;
-  std::vector<int> draws_;
-  std::size_t next_ = 0;
-};
-BlackJackSession* BlackJackSession::gSession = nullptr;
+std::vector<std::string> DecksFrom(std::size_t first) {
+  return {kDecks.begin() + static_cast<long>(first), kDecks.end()};
+}
 
 hx::BlackJackClientRecord* Rec() { return R::Record(); }
 bool Open() { return R::InState(hx::kBetting) && hx::BettingOpen() && !IsRestoring(); }
@@ -259,7 +223,8 @@ class BlackJackKilledGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     reference_ = new TempFolder;
-    BlackJackSession played(reference_->Path(), 0);
+    BlackJackSession played(reference_->Path());
+    played.decks = DecksFrom(0);
     ScriptLeg(played, {kNoKill, kNoKill}, &settled_, &played_);
     ASSERT_EQ(played.Run(0), 0);
     playedBalance_ = played.finalBalance;
@@ -274,11 +239,13 @@ class BlackJackKilledGame : public ::testing::Test {
 
   static void ExpectChainEndsAsPlayedThrough(const std::vector<KilledLeg>& legs) {
     TempFolder root;
-    BlackJackSession last(root.Path(), kRestoredFirstDeck);
+    BlackJackSession last(root.Path());
+    last.decks = DecksFrom(kRestoredFirstDeck);
     const int resume = RunKilledLegs(
         legs, kNoKill,
         [&](const KilledLeg& leg) {
-          BlackJackSession killed(root.Path(), leg.resume == kNoKill ? 0 : kRestoredFirstDeck);
+          BlackJackSession killed(root.Path());
+          killed.decks = DecksFrom(leg.resume == kNoKill ? 0 : kRestoredFirstDeck);
           Settled ignoredSettled;
           TableState ignored;
           ScriptLeg(killed, leg, &ignoredSettled, &ignored);

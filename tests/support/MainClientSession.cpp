@@ -48,6 +48,7 @@ void CMainClientSession::Then(std::function<void()> action) { program_.script.Th
 
 int CMainClientSession::Run(int hidden) {
   plat::headless::Reset();
+  if (startClock != 0) plat::headless::SetClock(startClock);
   // A program starts in a process of its own, with no saved-game logs.
   ResetPlaybackObjects();
   plat::headless::SetMessageBoxHandler(boxAnswers);

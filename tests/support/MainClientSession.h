@@ -27,6 +27,9 @@ class CMainClientSession {
   std::function<int(const plat::headless::MessageBoxRecord&)> boxAnswers;
   // 1: the main client plays online (CMainClient::GoOnline) from the start.
   int online = 0;
+  // When the program starts, in virtual ms (0: the backend's own start); a
+  // program started later seeds its own random numbers otherwise.
+  plat::DWORD startClock = 0;
   // The server's random numbers while the program plays; null: its stream.
   game::RandomSource serverRandom = nullptr;
   // Said about the program when the script is not done in time.
