@@ -71,12 +71,12 @@ std::string SlotHelpPage() {
           "<li>Choose the MACHINE: a " + artwork::DollarList(kMachineValues) +
           " machine, the value of one coin. Coins already in the machine are changed to the new value.</li>\n"
           "<li>Put money into the machine with the INSERT buttons of " + artwork::DollarList(kInsertDollars) +
-          ": it leaves MONEY and shows as credits, counted in coins.</li>\n"
-          "<li>Press BET ONE for each coin you bet, up to three; BET 3 bets three coins and spins at "
-          "once.</li>\n"
-          "<li>Press SPIN or pull the lever. The reels stop one by one, and a winning line is paid in coins "
-          "into the credits.</li>\n"
-          "<li>CASH OUT returns the credits and any coins bet to MONEY.</li>\n</ol>\n";
+          ": it leaves MONEY and shows as Credit.</li>\n"
+          "<li>Press BET ONE for each coin you bet, up to three; Bet shows the amount. BET 3 bets three "
+          "coins and spins at once.</li>\n"
+          "<li>Press SPIN or pull the lever. The reels stop one by one, and a winning line is paid into the "
+          "Credit; Paid shows the win.</li>\n"
+          "<li>CASH OUT returns the Credit and any coins bet to MONEY.</li>\n</ol>\n";
   page += "<h2>Pay table</h2>\n<p>The coins a line returns, the coins bet included, by the coins bet, and how "
           "often it comes. A line not "
           "in the table loses the bet.</p>\n<table>\n<tr><th>Line</th><th>1 coin</th><th>2 coins</th>"
@@ -96,7 +96,7 @@ std::string SlotHelpPage() {
       {"BET ONE", "", "Bets one more coin."},
       {"BET 3", "Space", "Bets three coins; the button spins as well, the key does not."},
       {"SPIN or the lever", "Enter", "Spins the reels."},
-      {"CASH OUT", "", "Returns the credits to your money."},
+      {"CASH OUT", "", "Returns the Credit to your money."},
       {"OPTIONS", "O", "Opens the options."},
       {"HELP", "F1", "Shows this page."},
       {"QUIT", "Esc", "Returns to the main menu between spins."},

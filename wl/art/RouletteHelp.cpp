@@ -21,13 +21,13 @@ constexpr KindText kKinds[kRouletteBetKinds] = {
     {"", ""},
     {"Straight", "on a number, 0 or 00"},
     {"Split", "on the line between two numbers, or between 0 and 00"},
-    {"Street", "on the edge of a row of three numbers"},
+    {"Street", "on the outer edge of three numbers in a line, such as 1, 2, 3"},
     {"Corner", "where four numbers meet"},
-    {"Six line", "on the edge where two rows of three meet"},
-    {"Column", "on the 2:1 box at the end of a column of twelve numbers"},
+    {"Six line", "on the outer edge where two such lines meet, such as 1 to 6"},
+    {"Column", "on the 2:1 box at the end of a row of twelve numbers"},
     {"Dozen", "on 1st 12, 2nd 12 or 3rd 12"},
-    {"Even chance", "on 1-18, EVEN, red, black, ODD or 19-36"},
-    {"Five numbers", "on the corner of 0, 00, 1, 2 and 3"},
+    {"Even chance", "on 1-18, EVEN, the red or the black diamond, ODD or 19-36"},
+    {"Five numbers", "on the bottom corner between 0 and 1 (covers 0, 00, 1, 2, 3)"},
 };
 
 // The first slot of a kind, and the lowest number it covers.
@@ -77,7 +77,7 @@ std::string RouletteHelpPage() {
           "chip.</li>\n"
           "<li>Press SPIN (or Enter). The ball runs round the wheel and the number is called.</li>\n"
           "<li>Winning bets are paid at once, the stake back on top, and the win is shown. The number goes "
-          "into the column of last numbers.</li>\n"
+          "into the column of last numbers on the right.</li>\n"
           "<li>Press any key or click to clear the table for the next spin, or press the space bar to bet "
           "the same bets again.</li>\n</ol>\n";
   page += "<h2>Bets and what they pay</h2>\n<p>What a $" + std::to_string(kHelpStake) +
