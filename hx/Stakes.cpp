@@ -46,7 +46,7 @@ int StakeSetDouble(BlackJackServerRecord& r, int userId, StakeKind kind, double 
 }
 
 int StakeWin(BlackJackServerRecord& r, int userId, StakeKind kind, double factor) {
-  const double credit = IsHand(kind) ? (factor - 1) * r.stakes[kind] : 2 * r.stakes[kind];
+  const double credit = IsHand(kind) ? (factor - 1) * r.stakes[kind] : kInsurancePays * r.stakes[kind];
   const int code = dbAddMoney(userId, credit);
   if (code == kDbOk) r.stakes[kind] = 0;
   return code;

@@ -20,7 +20,9 @@ int StakeSet(BlackJackServerRecord& record, int userId, StakeKind kind, double a
 // Raises a hand's stake to amount; -8 unless the balance covers it beside
 // the three other held stakes.
 int StakeSetDouble(BlackJackServerRecord& record, int userId, StakeKind kind, double amount);
-// A hand credits (factor - 1) x stake; an insurance 2 x stake. The stake is
+// What a won insurance credits, to one.
+inline constexpr double kInsurancePays = 2;
+// A hand credits (factor - 1) x stake; an insurance kInsurancePays x stake. The stake is
 // cleared once the account took it.
 int StakeWin(BlackJackServerRecord& record, int userId, StakeKind kind, double factor);
 // Debits the stake (a doubled hand's halved as HandLossAmount tells) and

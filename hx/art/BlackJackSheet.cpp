@@ -15,6 +15,7 @@
 #include "hx/BlackJackFiles.h"
 #include "hx/BlackJackFonts.h"
 #include "hx/BlackJackLayout.h"
+#include "hx/art/BlackJackHelp.h"
 
 namespace hx::art {
 
@@ -145,20 +146,6 @@ constexpr SoundRecipe kSounds[] = {
     {kSoundInsurance, SoundKind::kChime, 587, 698, 300},  {kSoundInsuranceWon, SoundKind::kChime, 698, 1047, 400},
     {kSoundBlackJack, SoundKind::kChime, 784, 1175, 500}, {kSoundPush, SoundKind::kTone, 440, 0, 250},
 };
-
-std::string BlackJackHelpPage() {
-  return "<html><head><title>Black Jack</title></head><body>"
-         "<h1>Black Jack</h1>"
-         "<p>Place your bet with the chips (a right click takes a chip back) and press DEAL. "
-         "Come as close to 21 as you can without going over. The dealer draws to 16 and stands on every 17.</p>"
-         "<h2>Payouts</h2><ul><li>Black Jack (an ace and a ten-valued card) pays 3 to 2.</li>"
-         "<li>A win pays 1 to 1; a tie is a push.</li>"
-         "<li>Insurance, offered when the dealer shows an ace, costs half the bet and pays 2 to 1.</li></ul>"
-         "<h2>Playing</h2><ul><li>HIT (H) takes a card, STAND (S) keeps the hand.</li>"
-         "<li>DOUBLE (U) doubles the bet on two cards for exactly one more card.</li>"
-         "<li>SPLIT (P) parts two cards of the same value into two hands, once; split aces get one card each.</li>"
-         "</ul></body></html>";
-}
 
 [[maybe_unused]] const int kRegistered = RegisterSheet(BlackJackSheet);
 

@@ -12,6 +12,7 @@
 #include "jb/SlotFiles.h"
 #include "jb/SlotLayout.h"
 #include "jb/SlotRules.h"
+#include "jb/art/SlotHelp.h"
 
 namespace jb::art {
 
@@ -304,26 +305,6 @@ constexpr SoundRecipe kSounds[] = {
     {kSoundLastReelStop, SoundKind::kChime, 880, 660, 250},
 };
 
-std::string HelpPage() {
-  static const char* const kNames[kPayRows] = {"Three 7s",        "Three bells", "Three triple bars",
-                                                "Three double bars", "Three bars",  "Three cherries",
-                                                "Any three bars",  "",            "",
-                                                "Two cherries",    "One cherry"};
-  std::string page =
-      "<html><head><title>Slot</title></head><body><h1>Slot</h1>"
-      "<p>Insert money, choose the machine ($0.25, $1 or $5), bet one to three coins and press Spin or pull "
-      "the lever. The reels stop one by one and the line is paid from the table.</p>"
-      "<h2>Pay table (coins)</h2><table border=\"1\"><tr><th>Line</th><th>1</th><th>2</th><th>3</th></tr>";
-  for (int row = 0; row < kPayRows; ++row) {
-    if (kNames[row][0] == '\0') continue;
-    page += std::string("<tr><td>") + kNames[row] + "</td>";
-    for (int c = 0; c < 3; ++c) page += "<td>" + std::to_string(kPayTable[row].pays[c]) + "</td>";
-    page += "</tr>";
-  }
-  page += "</table></body></html>\n";
-  return page;
-}
-
 [[maybe_unused]] const int kRegistered = RegisterSheet(SlotSheet);
 
 }  // namespace
@@ -332,7 +313,7 @@ const Sheet& SlotSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage,
+                           kHitMapFile, areas,       kSounds,        kHelpPage, SlotHelpPage,
                            nullptr,     kDataFile};
   return sheet;
 }

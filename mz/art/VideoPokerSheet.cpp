@@ -14,6 +14,7 @@
 #include "mz/VideoPokerFiles.h"
 #include "mz/VideoPokerLayout.h"
 #include "mz/VideoPokerPayTable.h"
+#include "mz/art/VideoPokerHelp.h"
 
 namespace mz::art {
 
@@ -236,25 +237,6 @@ constexpr SoundRecipe kSounds[] = {
     {kSoundMachineButton, SoundKind::kClick, 1100, 0, 60},
 };
 
-std::string HelpPage() {
-  std::string page =
-      "<html><head><title>Video Poker</title></head><body><h1>Video Poker</h1>"
-      "<p>Insert money, choose the coin value, bet 1 to 5 coins and press Deal. Hold the cards you keep "
-      "and press Deal again; the cards not held are replaced and the hand is paid from the table.</p>"
-      "<h2>Pay table (coins)</h2><table border=\"1\"><tr><th>Hand</th>";
-  for (int coins = 1; coins <= 5; ++coins) page += "<th>" + std::to_string(coins) + "</th>";
-  page += "</tr>";
-  for (int code = 9; code >= 1; --code) {
-    page += std::string("<tr><td>") + kHandNames[code - 1] + "</td>";
-    for (int coins = 1; coins <= 5; ++coins) {
-      page += "<td>" + std::to_string(static_cast<int>(VideoPokerPayTable[coins - 1][code])) + "</td>";
-    }
-    page += "</tr>";
-  }
-  page += "</table></body></html>\n";
-  return page;
-}
-
 [[maybe_unused]] const int kRegistered = RegisterSheet(VideoPokerSheet);
 
 }  // namespace
@@ -263,7 +245,7 @@ const Sheet& VideoPokerSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage};
+                           kHitMapFile, areas,       kSounds,        kHelpPage, VideoPokerHelpPage};
   return sheet;
 }
 

@@ -1,4 +1,5 @@
-// The Keno help page: how to play and the pay table, from KenoPayTable.
+// The Keno help page: how to play, the buttons and keys, the options and
+// the pay table, read from the table the server settles with.
 #pragma once
 
 #include <string>

@@ -42,7 +42,8 @@ const PALETTEENTRY* StaticColours() { return kStatic; }
 
 int CharFromVirtualKey(WPARAM vk, bool shift) {
   if (vk >= 'A' && vk <= 'Z') return shift ? static_cast<int>(vk) : static_cast<int>(vk - 'A' + 'a');
-  if (vk >= '0' && vk <= '9') return static_cast<int>(vk);
+  // Shifted digits type the US layout's symbols: Black Jack's help is '!'.
+  if (vk >= '0' && vk <= '9') return shift ? ")!@#$%^&*("[vk - '0'] : static_cast<int>(vk);
   if (vk == VK_SPACE) return ' ';
   if (vk == VK_RETURN) return '\r';
   if (vk == VK_BACK) return '\b';

@@ -24,7 +24,8 @@ const PALETTEENTRY* DefaultSystemPalette();
 const PALETTEENTRY* StaticColours();
 
 // The character TranslateMessage makes of a key-down: letters (upper case
-// with shift, else lower case), digits, space, return (13), backspace (8),
+// with shift, else lower case), digits (with shift the US layout's symbols
+// above them), space, return (13), backspace (8),
 // tab (9), escape (27); 0 when the key makes no character.
 int CharFromVirtualKey(WPARAM virtualKey, bool shift);
 

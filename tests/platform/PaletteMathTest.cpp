@@ -44,6 +44,8 @@ TEST(PaletteMath, CharactersOfVirtualKeys) {
   EXPECT_EQ(CharFromVirtualKey('D', false), 'd');
   EXPECT_EQ(CharFromVirtualKey('D', true), 'D');
   EXPECT_EQ(CharFromVirtualKey('7', false), '7');
+  EXPECT_EQ(CharFromVirtualKey('1', true), '!');
+  EXPECT_EQ(CharFromVirtualKey('0', true), ')');
   EXPECT_EQ(CharFromVirtualKey(plat::VK_ESCAPE, false), 27);
   EXPECT_EQ(CharFromVirtualKey(plat::VK_RETURN, false), 13);
   EXPECT_EQ(CharFromVirtualKey(plat::VK_LEFT, false), 0);

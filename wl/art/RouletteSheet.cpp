@@ -14,6 +14,7 @@
 #include "wl/RouletteButtons.h"
 #include "wl/RouletteFiles.h"
 #include "wl/RouletteTableLayout.h"
+#include "wl/art/RouletteHelp.h"
 
 namespace wl::art {
 
@@ -353,23 +354,6 @@ constexpr SoundRecipe kSounds[] = {
     {kSoundOdd, SoundKind::kTone, 587, 0, 250},       {kSoundEven, SoundKind::kTone, 494, 0, 250},
 };
 
-std::string HelpPage() {
-  std::string page =
-      "<html><head><title>Roulette</title></head><body><h1>Roulette</h1>"
-      "<p>Choose a chip, click on the table to place it and right-click to take it back. Press the wheel "
-      "(or Enter) to spin; Space places the last bets again. The wheel has 38 pockets: 0, 00 and 1 to 36.</p>"
-      "<h2>Payouts (to one)</h2><table border=\"1\">";
-  const char* names[] = {"Straight", "Split", "Street", "Corner", "Six line", "Five numbers (0, 00, 1, 2, 3)",
-                         "Column", "Dozen", "Red, black, odd, even, 1-18, 19-36"};
-  const int slots[] = {kFirstBetSlot, kFirstBetSlot + 1, kFirstBetSlot + 5, kFirstBetSlot + 7, kFirstBetSlot + 11,
-                       kFiveNumbersSlot, kFirstColumnSlot, kFirstDozenSlot, kRedSlot};
-  for (int k = 0; k < 9; ++k) {
-    page += std::string("<tr><td>") + names[k] + "</td><td>" + std::to_string(kSlotPayout[slots[k]]) + "</td></tr>";
-  }
-  page += "</table></body></html>\n";
-  return page;
-}
-
 [[maybe_unused]] const int kRegistered = RegisterSheet(RouletteSheet);
 
 }  // namespace
@@ -378,7 +362,7 @@ const Sheet& RouletteSheet() {
   static const std::vector<SheetItem> items = BuildItems();
   static const std::vector<HitArea> areas = BuildHitAreas();
   static const Sheet sheet{kProgram, kPictureWidth, kPictureHeight, kKey,      items,    kFonts,
-                           kHitMapFile, areas,       kSounds,        kHelpPage, HelpPage,
+                           kHitMapFile, areas,       kSounds,        kHelpPage, RouletteHelpPage,
                            nullptr,     kDataFile};
   return sheet;
 }
