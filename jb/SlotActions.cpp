@@ -89,12 +89,14 @@ void ChangeMachine(SlotClientRecord* r, int k) {
 void PullLever(SlotClientRecord* r) {
   PlayGameSound(kSoundLever, 0, kSoundEffect);
   gSpinPending = 1;
+  gReelsTurning = 1;
   r->leverRequest = 1;
 }
 
 void RequestSpin(SlotClientRecord* r) {
   PostClientCommand(r, 'S');
   gSpinPending = 1;
+  gReelsTurning = 1;
 }
 
 }  // namespace jb

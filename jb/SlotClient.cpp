@@ -26,6 +26,7 @@ namespace jb {
 double gMachineValue = 1.0;
 float gMachineValueCopy = 1.0f;
 int gSpinPending = 1;
+int gReelsTurning = 0;
 int gCloseWaiting = 0;
 int gCoinIn = 0;
 int gCashOut = 0;
@@ -80,6 +81,7 @@ void WaitBeginPlay(R* r, CComm& comm) {
   ShowDenomination(gMachineValue);
   ClearSpinRequest(r);
   gSpinPending = 0;
+  gReelsTurning = 0;
   r->state = kRoundOpen;
 }
 
@@ -259,6 +261,7 @@ void ResetClientMachine() {
   gMachineValue = 1.0;
   gMachineValueCopy = 1.0f;
   gSpinPending = 1;
+  gReelsTurning = 0;
   gCloseWaiting = 0;
   gCoinIn = gCashOut = gCashOutCoins = 0;
   for (int& s : gReelStops) s = 0;

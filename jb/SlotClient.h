@@ -26,8 +26,11 @@ extern float gMachineValueCopy;
 // Set at start and by Spin, Bet 3 coins, Enter and the lever; cleared at
 // every BEGINPLAYANSWER. No machine change while it is set.
 extern int gSpinPending;
-// A close asked while a spin was pending: the quit question waits for the
-// next round, so that no box holds the turning reels still.
+// A spin asked by the player is under way: set by Spin, Bet 3 coins, Enter
+// and the lever, cleared at every BEGINPLAYANSWER.
+extern int gReelsTurning;
+// A close asked while the reels turned: the quit question waits for the
+// next round, so that no box holds them still.
 extern int gCloseWaiting;
 // The coin insert and the cash-out coin drop are running.
 extern int gCoinIn;

@@ -84,7 +84,10 @@ void LoopStarting() {
 }
 
 void Close(plat::HWND window) {
-  if (gSpinPending) {
+  // Before the first round and between rounds the question comes at once:
+  // only turning reels make it wait, so a machine whose round never opens
+  // can still be closed.
+  if (gReelsTurning) {
     gCloseWaiting = 1;
     return;
   }

@@ -7,7 +7,6 @@
 
 class CDib;
 
-
 // Draws row i in state (0..2) from bitmap: nothing for a row outside the
 // table, a hit-only row, or a state already drawn. A state without a source
 // restores the area from the picture. currentState becomes state.

@@ -289,7 +289,7 @@ bool ForeignWindowText(HWND hwnd, std::string* text) {
   call << QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(hwnd)));
   QDBusMessage reply;
   if (!Await(call, &reply)) return false;
-  *text = reply.arguments().first().toString().toStdString();
+  *text = reply.arguments().first().toString().toLatin1().toStdString();
   return true;
 }
 

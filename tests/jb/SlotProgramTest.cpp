@@ -142,6 +142,34 @@ TEST(SlotProgram, ACloseDuringASpinAsksOnceTheReelsHaveStopped) {
   EXPECT_EQ(run.handBacks, 1);
 }
 
+// With no round open yet (the server's first answer held back) no reel
+// turns: a close asks at once, and the quit takes effect once the round
+// opens.
+TEST(SlotProgram, ACloseBeforeAnyRoundAsksAtOnce) {
+  R run;
+  static bool hold;
+  hold = true;
+  TheScriptedMainClient().filter = [](int channel, std::string& text) {
+    return hold && channel == 2 && text.find("BEGINPLAY") != std::string::npos ? kRelayHold : kRelayPass;
+  };
+  const auto asked = [] {
+    int n = 0;
+    for (const auto& box : plat::headless::MessageBoxes()) n += box.text == "Return to main menu?" ? 1 : 0;
+    return n;
+  };
+  int askedWhileHeld = -1;
+  run.When(R::AfterFrames(30), [] { R::Quit(); });
+  run.When(R::AfterFrames(5), [&] {
+    askedWhileHeld = asked();
+    hold = false;
+    TheScriptedMainClient().ReleaseHeld();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(askedWhileHeld, 1);
+  EXPECT_EQ(asked(), 1);
+  EXPECT_EQ(run.handBacks, 1);
+}
+
 // The machine's prompt stays on the status line while the pointer rests
 // away from the buttons: two seconds after the coins went in it still
 // reads, and it is the line the Insert left. The frames come from the
