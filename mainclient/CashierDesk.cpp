@@ -9,6 +9,7 @@
 
 #include "framework/game/ProtocolNames.h"
 #include "mainclient/CardCheck.h"
+#include "framework/link/Comm.h"
 #include "framework/link/KeyValueList.h"
 #include "framework/link/Text.h"
 #include "framework/link/Cents.h"
@@ -214,23 +215,42 @@ std::string NewSecurityCode(CAccountStore& store, std::uint64_t random) {
   return a.Text();
 }
 
+void AddOrder(CAnswer& a, const OnlineOrder& o) {
+  const std::time_t at = static_cast<std::time_t>(o.placedAt);
+  std::tm when{};
+  char date[32] = "";
+  if (gmtime_r(&at, &when)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
+  a.Add("orderid", std::to_string(o.id));
+  a.Add("date", date);
+  a.Add("type", o.type);
+  a.Add("state", o.state);
+  a.Add("amount", Money(o.amount));
+  a.Add("service", Money(o.service));
+  a.Add("comment", o.comment);
+}
+
+}  // namespace
+
 std::string OrderLog(const OnlineAccount& account) {
-  CAnswer a("GETORDERLOG", game::kAnswerOk);
-  for (const OnlineOrder& o : account.orders) {
-    const std::time_t at = static_cast<std::time_t>(o.placedAt);
-    std::tm when{};
-    char date[32] = "";
-    if (gmtime_r(&at, &when)) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &when);
-    a.Add("orderid", std::to_string(o.id));
-    a.Add("date", date);
-    a.Add("type", o.type);
-    a.Add("state", o.state);
-    a.Add("amount", Money(o.amount));
-    a.Add("service", Money(o.service));
-    a.Add("comment", o.comment);
+  // A packet longer than a link end takes is never delivered: a long
+  // account's log keeps its newest orders that fit, with room to spare
+  // for the relay's own tags.
+  std::size_t room = kMaxPacketText / 2;
+  std::size_t first = account.orders.size();
+  while (first > 0) {
+    CAnswer one("", "");
+    AddOrder(one, account.orders[first - 1]);
+    const std::size_t size = one.Text().size() + 1;
+    if (size > room) break;
+    room -= size;
+    --first;
   }
+  CAnswer a("GETORDERLOG", game::kAnswerOk);
+  for (std::size_t i = first; i < account.orders.size(); ++i) AddOrder(a, account.orders[i]);
   return a.Text();
 }
+
+namespace {
 
 std::string AccountInfo(const OnlineAccount& account) {
   const OnlineFigures& f = account.figures;

@@ -15,6 +15,9 @@ int IsCashierRequest(const char* packet);
 // or "fail" with an errormsg. An order or a new code is committed before
 // this returns. now: calendar seconds; random: where a new security code
 // comes from.
+// The GETORDERLOG answer: the orders oldest first, the newest of them that
+// fit in one packet when the log is longer.
+std::string OrderLog(const OnlineAccount& account);
 std::string AnswerCashierRequest(CAccountStore& store, const char* request, std::int64_t now, std::uint64_t random);
 
 // The refusals, shown by the cashier in its INFO box.

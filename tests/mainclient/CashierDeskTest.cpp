@@ -8,6 +8,7 @@
 #include "mainclient/CardCheck.h"
 #include "mainclient/CashierDesk.h"
 #include "framework/link/Cents.h"
+#include "framework/link/Comm.h"
 #include "tests/mainclient/CashierTags.h"
 #include "tests/support/TempFolder.h"
 
@@ -287,6 +288,25 @@ TEST_F(CashierDeskTest, ANewSecurityCodeReplacesTheOldAtOnce) {
   store.Close();
   ASSERT_EQ(store.Open(folder.Path() + "/account.db", ""), 0);
   EXPECT_EQ(store.Online().securityCode, code);
+}
+
+// A log longer than a packet could never reach the cashier: it keeps the
+// newest orders that fit, in their order, and stays a packet a link end
+// takes.
+TEST(CashierOrderLog, ALongLogKeepsItsNewestOrdersThatFitInAPacket) {
+  OnlineAccount account;
+  for (int id = 1; id <= 20000; ++id) {
+    account.orders.push_back({id, kNow, "creditcard", "accepted", 2500, 0, "VISA ending 1111 " + std::string(40, 'x')});
+  }
+  const std::string text = OrderLog(account);
+  EXPECT_LE(text.size(), kMaxPacketText / 2 + 64);
+  const TagList log = TagsOf(text);
+  ASSERT_GT(log.size(), 2u + 7);
+  EXPECT_EQ(TagValue(log, "answer"), "ok");
+  EXPECT_EQ(log[2], (std::pair<std::string, std::string>{"orderid", std::to_string(20000 - (log.size() - 2) / 7 + 1)}));
+  EXPECT_EQ(log[log.size() - 7].second, "20000");
+  account.orders.resize(3);
+  EXPECT_EQ(TagsOf(OrderLog(account)).size(), 2u + 3 * 7);
 }
 
 TEST_F(CashierDeskTest, OnlyTheModuleRequestsAreTheCashiers) {
