@@ -287,8 +287,9 @@ TEST_F(IpcAcrossProcesses, APeerBusyForSecondsIsWaitedForOnDesktop) {
 }
 
 TEST_F(IpcAcrossProcesses, APeerThatDoesNotAnswerFailsTheSendAfterTheTimeoutOnDesktop) {
-  // The peer sleeps inside the handler for longer than a send may wait.
-  EXPECT_EQ(SendMessage(peer, HangMessage(), 0, 21000), 0);
+  // The peer sleeps inside the handler well past the 20 s a send may wait,
+  // so a loaded machine's late timer cannot see the answer first.
+  EXPECT_EQ(SendMessage(peer, HangMessage(), 0, 30000), 0);
   // Once it handles messages again, it answers again.
   EXPECT_TRUE(PumpUntil([&] { return SendMessage(peer, NestMessage(), HandleToWParam(hwnd), 0) == 100; }, 20000));
 }
