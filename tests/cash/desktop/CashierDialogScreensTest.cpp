@@ -287,11 +287,14 @@ TEST_F(CashierDialogScreens, TheConfirmationAndTheAccountLog) {
   comm.Init("clientout.log", "clientin.log");
   comm.SetTransport(new CCaptureTransport);
   // The main client's widest texts: its date format, the longest order type,
-  // a withdrawal of four figures with a charge of two.
+  // a withdrawal of four figures with a charge of two, and its comments on
+  // a card and on a wire to the longest account number.
   const char answer[] =
       "command=GETORDERLOG&answer=ok&orderid=7&date=2024-03-01 09:15&type=creditcard&state=accepted&"
-      "amount=25.00&service=0&comment=first&orderid=1088&date=2024-12-28 23:58&type=wiretransfer&"
-      "state=accepted&amount=-2500.00&service=-25.00&comment=second";
+      "amount=25.00&service=0&comment=American Express ending 0005&orderid=9&date=2024-03-02 10:00&"
+      "type=bankdraft&state=accepted&amount=-50.00&service=-15.00&comment=Bank draft to the address on file&"
+      "orderid=1088&date=2024-12-28 23:58&type=wiretransfer&state=accepted&amount=-2500.00&service=-25.00&"
+      "comment=Wire transfer to account 12345678901234567890";
   comm.OnDataReceived(answer, sizeof answer);
   comm.RewindReceived();
   AccountLogSource source{&comm, &record};
