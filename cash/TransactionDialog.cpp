@@ -141,6 +141,12 @@ INT_PTR OpenDialog(HWND dialog, LPARAM lParam) {
   gRun.tabProc = SubclassWindow(tab, TabPaintProc);
   BuildPage(dialog);
   if (refused && typed.orderType == gOrderForm.orderType) FillOrderPage(dialog, gOrderForm, typed);
+  // The amount is what the player types first: keys typed straight away go
+  // there, never leaving Enter to book the amount shown before.
+  if (const int amountEdit = AmountEditOf(gOrderForm.orderType)) {
+    SetFocus(GetDlgItem(dialog, amountEdit));
+    return FALSE;
+  }
   return TRUE;
 }
 

@@ -151,6 +151,24 @@ TEST_F(TransactionDialogTest, TheWirePageLimitsItsFieldsAndChecksSwift) {
   });
 }
 
+// Keys typed as the dialog opens go into the amount; a page without one
+// leaves the focus to the dialog's own choice.
+TEST_F(TransactionDialogTest, TheAmountHasTheFocusWhenTheDialogOpens) {
+  HWND focus = nullptr;
+  HWND amount = nullptr;
+  Run(kDepositDialog, [&](HWND dialog) {
+    focus = GetFocus();
+    amount = GetDlgItem(dialog, kCardAmountId);
+    headless::ClickControl(dialog, IDCANCEL);
+  });
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(focus, amount);
+  Run(kWithdrawDialog, [&](HWND dialog) {
+    EXPECT_NE(GetFocus(), nullptr);
+    headless::ClickControl(dialog, IDCANCEL);
+  });
+}
+
 TEST_F(TransactionDialogTest, AnAmountKeepsWhatWasTypedWhenTheFocusLeaves) {
   Run(kDepositDialog, [&](HWND dialog) {
     Enter(dialog, kCardAmountId, "150.75");
