@@ -32,12 +32,15 @@ constexpr int kWithdrawTabs[] = {kOrderSecurityCode, kOrderBankDraftWithdraw, kO
 constexpr char kHelpPage[] = "trans.htm";
 constexpr double kOfflineSecurityLimit = 500;
 
+// The box is as wide as its longest line: the rest is broken no longer than
+// the first, so its lines stand flush rather than ragged.
 constexpr char kCodeRequestText[] =
     "IMPORTANT!\n\nBy requesting a new security code your old security code will immediately\n"
-    "be invalid. You cannot deposit more than the security limit or withdraw any money until the\n"
-    "new code has reached you: it is sent by regular mail and takes 10 to 21 days to arrive.\n\n"
-    "Only request a new security code when you have lost the old one or believe that someone\n"
-    "else knows it.";
+    "be invalid. You cannot deposit more than the security limit or withdraw\n"
+    "any money until the new code has reached you: it is sent by regular mail\n"
+    "and takes 10 to 21 days to arrive.\n\n"
+    "Only request a new security code when you have lost the old one or\n"
+    "believe that someone else knows it.";
 constexpr char kCodeRequestCaption[] = "Security Code Request";
 
 // The open dialog's state: one dialog at a time.
@@ -138,6 +141,12 @@ INT_PTR OpenDialog(HWND dialog, LPARAM lParam) {
   gRun.tabProc = SubclassWindow(tab, TabPaintProc);
   BuildPage(dialog);
   if (refused && typed.orderType == gOrderForm.orderType) FillOrderPage(dialog, gOrderForm, typed);
+  // The amount is what the player types first: keys typed straight away go
+  // there, never leaving Enter to book the amount shown before.
+  if (const int amountEdit = AmountEditOf(gOrderForm.orderType)) {
+    SetFocus(GetDlgItem(dialog, amountEdit));
+    return FALSE;
+  }
   return TRUE;
 }
 

@@ -153,6 +153,15 @@ plat::LRESULT CMainClient::OnMessage(plat::UINT msg, plat::WPARAM wParam, plat::
       PaintStatus(window_, *this);
       return 0;
     case plat::WM_CLOSE:
+      // Closed under a program that plays, it would leave that program
+      // showing its table to a player whose balance no one keeps.
+      if (!programs_.empty() && plat::IsWindow(programs_.front()->window)) {
+        const std::string& name = programs_.front()->name;
+        notice_ = "The main client keeps the balance while " + name + " plays. End " + name +
+                  ", then close the main client.";
+        Changed();
+        return 0;
+      }
       plat::PostQuitMessage(0);
       return 0;
     default:

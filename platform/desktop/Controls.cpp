@@ -1,7 +1,10 @@
 // Controls (the built-in classes) shown as Qt widgets: the model in
 // common/Controls.cpp holds their state, the widgets show it.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +65,16 @@ void ShowRows(QTreeWidget* view, const common::CControl& c) {
       const QString cell = col < static_cast<int>(row.size()) ? QString::fromLatin1(row[col]) : QString();
       if (item->text(col) != cell) item->setText(col, cell);
     }
+  }
+  // The last column widens to its widest cell: the list then scrolls
+  // sideways instead of cutting the text that ends each row.
+  if (columns > 0) {
+    constexpr int kCellMargins = 12;  // the view's text margins, both sides, with room to spare
+    const QFontMetrics metrics(view->font());
+    int widest = view->columnWidth(columns - 1);
+    for (int r = 0; r < rows; ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(view->topLevelItem(r)->text(columns - 1)) + kCellMargins);
+    if (widest != view->columnWidth(columns - 1)) view->setColumnWidth(columns - 1, widest);
   }
 }
 

@@ -3,6 +3,7 @@
 // the model says.
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QSinglePointEvent>
 #include <QWidget>
 
@@ -234,6 +235,9 @@ void FocusNative(CWindowCore* window) {
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
   } else if (QWidget* widget = desktop::Of(*window).widget) {
     widget->setFocus(Qt::OtherFocusReason);
+    // An edit the program gives the focus (a dialog's first field) has its
+    // text selected, as Tab leaves it, so that what is typed replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
   }
 }
 

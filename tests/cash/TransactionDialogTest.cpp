@@ -3,6 +3,7 @@
 // refusals, the security-code request and the card list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -147,6 +148,24 @@ TEST_F(TransactionDialogTest, TheWirePageLimitsItsFieldsAndChecksSwift) {
     headless::SelectTab(dialog, kTabControlId, 1);
     EXPECT_EQ(GetDlgItem(dialog, kBankCodeId), nullptr);
     EXPECT_EQ(Text(dialog, kWithdrawAmountId), "");
+  });
+}
+
+// Keys typed as the dialog opens go into the amount; a page without one
+// leaves the focus to the dialog's own choice.
+TEST_F(TransactionDialogTest, TheAmountHasTheFocusWhenTheDialogOpens) {
+  HWND focus = nullptr;
+  HWND amount = nullptr;
+  Run(kDepositDialog, [&](HWND dialog) {
+    focus = GetFocus();
+    amount = GetDlgItem(dialog, kCardAmountId);
+    headless::ClickControl(dialog, IDCANCEL);
+  });
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(focus, amount);
+  Run(kWithdrawDialog, [&](HWND dialog) {
+    EXPECT_NE(GetFocus(), nullptr);
+    headless::ClickControl(dialog, IDCANCEL);
   });
 }
 
@@ -405,6 +424,28 @@ TEST_F(TransactionDialogTest, TheSecurityCodeRequestChecksOnlyOnOk) {
   gCashierMode = kModeOffline;
   Run(kWithdrawDialog, [&](HWND dialog) { EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kRequestCodeId))); });
   EXPECT_EQ(record.securityLimit, 500);
+}
+
+// The box is as wide as its longest line; a later line longer than the
+// fixed first one leaves that one short and the text ragged.
+TEST_F(TransactionDialogTest, TheSecurityCodeRequestLinesAreNoLongerThanItsFirst) {
+  std::string text;
+  headless::SetMessageBoxHandler([&](const headless::MessageBoxRecord& box) {
+    text = box.text;
+    return IDCANCEL;
+  });
+  Run(kWithdrawDialog, [&](HWND dialog) {
+    headless::ClickControl(dialog, kRequestCodeId);
+    headless::ClickControl(dialog, IDCANCEL);
+  });
+  ASSERT_EQ(text.rfind("IMPORTANT!\n\n", 0), 0u);
+  std::vector<std::size_t> lengths;
+  for (std::size_t at = 12, end; at <= text.size(); at = end + 1) {
+    end = std::min(text.find('\n', at), text.size());
+    lengths.push_back(end - at);
+  }
+  ASSERT_GT(lengths.size(), 3u);
+  for (std::size_t line = 1; line < lengths.size(); ++line) EXPECT_LE(lengths[line], lengths[0]) << "line " << line;
 }
 
 TEST_F(TransactionDialogTest, TheCardListHoldsOnlyTheAcceptedCards) {

@@ -89,4 +89,25 @@ TEST_F(MainClientTest, AProgramStartedByHandIsNotTakenForTheOneStartedHere) {
   EXPECT_EQ(mainClient.Idle(), 0);  // craps is still awaited
 }
 
+// Closed while a program plays, the main client stays and says why: the
+// program would go on showing a balance no one keeps.
+TEST_F(MainClientTest, ItIsNotClosedUnderAProgramThatPlays) {
+  const auto quitWaits = [] {
+    plat::MSG msg;
+    return plat::PeekMessage(&msg, nullptr, plat::WM_QUIT, plat::WM_QUIT, plat::PM_REMOVE) != 0;
+  };
+  P craps("TestCraps");
+  ASSERT_EQ(craps.Connect(), 1);
+  Pump(mainClient);
+  plat::SendMessage(mainClient.Window(), plat::WM_CLOSE, 0, 0);
+  EXPECT_FALSE(quitWaits());
+  EXPECT_NE(mainClient.Notice().find("End TestCraps, then close the main client."), std::string::npos)
+      << mainClient.Notice();
+  craps.Vanish();
+  Pump(mainClient);
+  EXPECT_EQ(mainClient.Notice(), "");
+  plat::SendMessage(mainClient.Window(), plat::WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quitWaits());
+}
+
 }  // namespace

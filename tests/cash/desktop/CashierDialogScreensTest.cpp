@@ -229,6 +229,24 @@ INT_PTR AmountKeysProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
+// The player types an amount as soon as the dialog shows, with no click
+// into the edit first, and presses Enter.
+INT_PTR TypeStraightAwayProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == kPlay) {
+    QWidget* top = desktop::Windows().Find(dialog)->widget;
+    contract::Xdotool("windowactivate --sync " + std::to_string(top->winId()) + " || xdotool windowfocus --sync " +
+                      std::to_string(top->winId()));
+    if (!contract::PumpUntil([&] { return top->isActiveWindow(); }, kInputWait)) EndDialog(dialog, -2);
+    contract::Xdotool("type -- 150");
+    contract::PumpUntil([&] { return AmountText(dialog) == "150"; }, kInputWait);
+    contract::Xdotool("key Return");
+    return TRUE;
+  }
+  const INT_PTR result = TransactionDlgProc(dialog, msg, wParam, lParam);
+  if (msg == WM_INITDIALOG) PostMessage(dialog, kPlay, 0, 0);
+  return result;
+}
+
 class CashierDialogScreens : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -287,11 +305,14 @@ TEST_F(CashierDialogScreens, TheConfirmationAndTheAccountLog) {
   comm.Init("clientout.log", "clientin.log");
   comm.SetTransport(new CCaptureTransport);
   // The main client's widest texts: its date format, the longest order type,
-  // a withdrawal of four figures with a charge of two.
+  // a withdrawal of four figures with a charge of two, and its comments on
+  // a card and on a wire to the longest account number.
   const char answer[] =
       "command=GETORDERLOG&answer=ok&orderid=7&date=2024-03-01 09:15&type=creditcard&state=accepted&"
-      "amount=25.00&service=0&comment=first&orderid=1088&date=2024-12-28 23:58&type=wiretransfer&"
-      "state=accepted&amount=-2500.00&service=-25.00&comment=second";
+      "amount=25.00&service=0&comment=American Express ending 0005&orderid=9&date=2024-03-02 10:00&"
+      "type=bankdraft&state=accepted&amount=-50.00&service=-15.00&comment=Bank draft to the address on file&"
+      "orderid=1088&date=2024-12-28 23:58&type=wiretransfer&state=accepted&amount=-2500.00&service=-25.00&"
+      "comment=Wire transfer to account 12345678901234567890";
   comm.OnDataReceived(answer, sizeof answer);
   comm.RewindReceived();
   AccountLogSource source{&comm, &record};
@@ -350,6 +371,20 @@ TEST_F(CashierDialogScreens, EnterAndOkRefuseTheSameAmountAndKeepItOnDesktop) {
             1);
   EndWatchers();
   EXPECT_EQ(BoxesAnswered(), 2);
+  EXPECT_STREQ(gOrderForm.amount, "150");
+}
+
+// The amount shown as the dialog opens is replaced by what is typed, not
+// booked by the Enter that follows it.
+TEST_F(CashierDialogScreens, AnAmountTypedAsTheDialogOpensIsTheOneBooked) {
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "scripts/setup installs xdotool";
+  gCashierMode = kModeOffline;
+  ASSERT_EQ(ComposeOrderTexts(1), 1);
+  SetTransactionMode(kDepositDialog);
+  gOrderForm = OrderForm{};
+  EXPECT_EQ(
+      DialogBoxParam(nullptr, kTransactionDialogId, nullptr, TypeStraightAwayProc, reinterpret_cast<LPARAM>(&record)),
+      1);
   EXPECT_STREQ(gOrderForm.amount, "150");
 }
 
