@@ -180,9 +180,9 @@ WindowPlace CDesktopPlayer::GameWindow() const {
   return best;
 }
 
-int CDesktopPlayer::AnswerBox(unsigned long box) const {
+int CDesktopPlayer::AnswerBox(unsigned long box, const char* key) const {
   const std::string id = std::to_string(box);
-  return RunTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "Return"}, nullptr) == 0;
+  return RunTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key}, nullptr) == 0;
 }
 
 int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {

@@ -59,8 +59,9 @@ class CDesktopPlayer {
   // The game's window as it shows now (the largest of its title: its
   // boxes may bear the same); id 0 when it does not show.
   WindowPlace GameWindow() const;
-  // Brings the box forward and presses Enter on it with X input; 1 or 0.
-  int AnswerBox(unsigned long box) const;
+  // Brings the box forward and presses the key (Enter: its default button)
+  // on it with X input; 1 or 0.
+  int AnswerBox(unsigned long box, const char* key = "Return") const;
   // Clicks the centre of the button's area in the game's picture; 1 or 0.
   int ClickButton(const ButtonEntry& button) const;
   int TakeScreen(ScreenShot* shot) const;

@@ -55,6 +55,16 @@ bool CDesktopRestoreRun::ShowsEnabled(int button) {
 
 bool CDesktopRestoreRun::RoundOver() { return ShowsEnabled(game_.over); }
 
+int CDesktopRestoreRun::AnswerQuestion() {
+  if (!game_.question) return 0;
+  const unsigned long box = player_.VisibleWindow(game_.question);
+  if (!box) return 0;
+  player_.AnswerBox(box, game_.answer);
+  const Clock::time_point hang = Clock::now() + kHang;
+  while (player_.VisibleWindow(game_.question) == box && Clock::now() < hang) std::this_thread::sleep_for(kPoll);
+  return 1;
+}
+
 int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bool unlessOver) {
   // A bet area has no face: it takes a click whenever the table takes bets.
   const ButtonEntry& entry = game_.buttons[button];
@@ -63,7 +73,24 @@ int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bo
   }
   const Clock::time_point hang = Clock::now() + kHang;
   for (;;) {
-    if (ShowsEnabled(button)) return player_.ClickButton(game_.buttons[button]);
+    AnswerQuestion();
+    if (ShowsEnabled(button)) {
+      if (!player_.ClickButton(entry)) return 0;
+      // The click is taken once the button shows pressed; the table takes
+      // the next click once it is up again.
+      const ButtonSource pressed = entry.source[kButtonStatePressed];
+      if (pressed.x == kNoSource || pressed.x == entry.source[kButtonStateEnabled].x) return 1;
+      bool down = false;
+      while (Clock::now() < hang) {
+        place_ = player_.GameWindow();
+        if (!player_.TakeScreen(&shot_)) break;
+        const bool showsPressed = CDesktopPlayer::ShowsFace(shot_, place_, picture_, entry, kButtonStatePressed);
+        if (down && !showsPressed) break;
+        down = down || showsPressed || !CDesktopPlayer::ShowsFace(shot_, place_, picture_, entry, kButtonStateEnabled);
+        std::this_thread::sleep_for(kPoll);
+      }
+      return 1;
+    }
     if (unlessOver && CDesktopPlayer::ShowsFace(shot_, place_, picture_, game_.buttons[game_.over],
                                                 kButtonStateEnabled)) {
       return 0;
@@ -85,8 +112,15 @@ int CDesktopRestoreRun::Start() {
 }
 
 int CDesktopRestoreRun::BeginRound(Clock::time_point until) {
-  // The table of the round before is cleared first.
-  if (RoundOver() && !player_.ClickButton(game_.buttons[game_.over])) return 0;
+  // The table of the round before is cleared first; bets go on the cleared table.
+  if (RoundOver()) {
+    if (!player_.ClickButton(game_.buttons[game_.over])) return 0;
+    const Clock::time_point hang = Clock::now() + kHang;
+    while (RoundOver()) {
+      if (Clock::now() >= hang) return 0;
+      std::this_thread::sleep_for(kPoll);
+    }
+  }
   for (int button : game_.bet) {
     if (!ClickWhenEnabled(button, until, false)) return 0;
   }
@@ -108,6 +142,7 @@ void CDesktopRestoreRun::PlayOn(Clock::time_point until) {
     if (!ClickWhenEnabled(button, until, true) && Clock::now() >= until) return;
   }
   while (Clock::now() < until) {
+    AnswerQuestion();
     if (RoundOver()) roundRuns_ = false;
     if (!roundRuns_ && until == Clock::time_point::max()) return;
     std::this_thread::sleep_for(kPoll);
@@ -149,6 +184,12 @@ int CDesktopRestoreRun::Restore(DesktopTally* tally) {
       hang = Clock::now() + kHang;
       continue;
     }
+    // The replay asks the round's questions again.
+    if (AnswerQuestion()) {
+      answered = Clock::now();
+      hang = answered + kHang;
+      continue;
+    }
     if (player_.GameWindow().id && !player_.VisibleWindow("^Restoring$")) break;
     if (Clock::now() >= hang) {
       ++tally->hung;
@@ -171,6 +212,7 @@ int CDesktopRestoreRun::Finish(DesktopTally* tally) {
   if (roundRuns_) PlayOn(Clock::time_point::max());
   const Clock::time_point hang = Clock::now() + kHang;
   while (!RoundOver()) {
+    AnswerQuestion();
     if (Clock::now() >= hang) {
       Fault(tally, "the round did not end");
       return 0;

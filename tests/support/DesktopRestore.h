@@ -31,17 +31,15 @@ struct DesktopGame {
   int exit;               // ends the program
   std::int64_t stake;     // cents the round takes from the balance
   std::vector<std::int64_t> pays;  // every sum in cents a round may pay back
+  // A box the round may ask (a title pattern; null: none) and the key that
+  // answers it as this player does.
+  const char* question = nullptr;
+  const char* answer = nullptr;
 };
 
-// The seven games whose rounds a kill leaves to be restored, each from a
-// file of its own (their button headers do not mix).
-DesktopGame CrapsAtTheTable();
-DesktopGame PaiGowAtTheTable();
+// The restoring games played here, each from a file of its own (their
+// button headers do not mix).
 DesktopGame BlackJackAtTheTable();
-DesktopGame CaribbeanAtTheTable();
-DesktopGame KenoAtTheTable();
-DesktopGame BaccaratAtTheTable();
-DesktopGame VideoPokerAtTheTable();
 const std::vector<DesktopGame>& RestoringGames();
 
 struct DesktopTally {
@@ -70,6 +68,8 @@ class CDesktopRestoreRun {
 
  private:
   bool RoundOver();
+  // Answers the round's question when it shows; 1 when it did.
+  int AnswerQuestion();
   bool ShowsEnabled(int button);
   // Clicks the button once it shows enabled, or not at all once the round
   // is over or the moment comes; 1 when it was clicked.
