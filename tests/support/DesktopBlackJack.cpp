@@ -5,7 +5,8 @@
 // $5 on the hand, always standing, never insured: lost, pushed, won, or a
 // black jack.
 DesktopGame BlackJackAtTheTable() {
-  return {"blackjack", "Black Jack", hx::art::BlackJackSheet, hx::kBlackJackButtonTable, {hx::kButtonBet1 + 1},
+  return {"blackjack", "Black Jack", hx::art::BlackJackSheet, hx::kBlackJackButtonTable, hx::kButtonStatusBar,
+          {hx::kButtonBet1 + 1},
           hx::kButtonDeal, {hx::kButtonStand}, hx::kButtonNewGame, hx::kButtonExit, 500, {0, 500, 1000, 1250},
           "^Insurance available$", "n"};
 }

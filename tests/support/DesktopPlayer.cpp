@@ -196,6 +196,16 @@ int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {
                  nullptr) == 0;
 }
 
+int CDesktopPlayer::MoveAway() const {
+  const WindowPlace place = GameWindow();
+  if (!place.id) return 0;
+  const plat::POINT at = plat::common::PictureToView(plat::SIZE{place.width, place.height},
+                                                     plat::SIZE{artwork::kScreenWidth, artwork::kScreenHeight},
+                                                     plat::POINT{1, 1});
+  return RunTool({"xdotool", "mousemove", "--sync", std::to_string(place.x + at.x), std::to_string(place.y + at.y)},
+                 nullptr) == 0;
+}
+
 int CDesktopPlayer::TakeScreen(ScreenShot* shot) const {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 0;
@@ -244,6 +254,24 @@ int CDesktopPlayer::ShowsFace(const ScreenShot& shot, const WindowPlace& place, 
     }
   }
   return looked > 0 && matched * 10 >= looked * 9 ? 1 : 0;
+}
+
+std::vector<std::uint32_t> CDesktopPlayer::AreaPixels(const ScreenShot& shot, const WindowPlace& place, int x, int y,
+                                                      int width, int height) {
+  std::vector<std::uint32_t> pixels;
+  const plat::SIZE view{place.width, place.height};
+  const plat::SIZE size{artwork::kScreenWidth, artwork::kScreenHeight};
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const plat::POINT a = plat::common::PictureToView(view, size, plat::POINT{column, row});
+      const plat::POINT b = plat::common::PictureToView(view, size, plat::POINT{column + 1, row + 1});
+      const int sx = place.x + (a.x + b.x) / 2;
+      const int sy = place.y + (a.y + b.y) / 2;
+      const bool inside = sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height;
+      pixels.push_back(inside ? shot.pixels[static_cast<std::size_t>(sy) * shot.width + sx] : 0);
+    }
+  }
+  return pixels;
 }
 
 std::int64_t CDesktopPlayer::AccountCents() const {

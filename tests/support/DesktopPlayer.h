@@ -64,11 +64,19 @@ class CDesktopPlayer {
   int AnswerBox(unsigned long box, const char* key = "Return") const;
   // Clicks the centre of the button's area in the game's picture; 1 or 0.
   int ClickButton(const ButtonEntry& button) const;
+  // Rests the pointer on the picture's corner, over no button (a button
+  // under it may show its hint on the status line).
+  int MoveAway() const;
   int TakeScreen(ScreenShot* shot) const;
   // 1 when the button's area on the screen shows its face of that state
   // from picture (the game's generated picture), at nine of ten points.
   static int ShowsFace(const ScreenShot& shot, const WindowPlace& place, const artwork::IndexedImage& picture,
                        const ButtonEntry& button, int state);
+
+  // The colours of a picture area as the screen shows it, a sample a
+  // picture pixel.
+  static std::vector<std::uint32_t> AreaPixels(const ScreenShot& shot, const WindowPlace& place, int x, int y,
+                                               int width, int height);
 
   // The offline balance in the account store in cents; -1 when it cannot
   // be read (the main client holds it while it runs).

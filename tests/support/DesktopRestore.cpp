@@ -55,6 +55,24 @@ bool CDesktopRestoreRun::ShowsEnabled(int button) {
 
 bool CDesktopRestoreRun::RoundOver() { return ShowsEnabled(game_.over); }
 
+std::vector<std::uint32_t> CDesktopRestoreRun::StatusLine() {
+  place_ = player_.GameWindow();
+  if (!place_.id || !player_.TakeScreen(&shot_)) return {};
+  const ButtonEntry& line = game_.buttons[game_.status];
+  return CDesktopPlayer::AreaPixels(shot_, place_, line.x, line.y, line.width, line.height);
+}
+
+int CDesktopRestoreRun::WaitForBets() {
+  player_.MoveAway();
+  const Clock::time_point hang = Clock::now() + kHang;
+  while (StatusLine() != asksForBets_) {
+    if (Clock::now() >= hang) return 0;
+    AnswerQuestion();
+    std::this_thread::sleep_for(kPoll);
+  }
+  return 1;
+}
+
 int CDesktopRestoreRun::AnswerQuestion() {
   if (!game_.question) return 0;
   const unsigned long box = player_.VisibleWindow(game_.question);
@@ -103,9 +121,27 @@ int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bo
 int CDesktopRestoreRun::Start() {
   if (!player_.Ready() || !player_.StartMainClient()) return 0;
   money_ = {{kStartBalanceCents, 0}};
+  // The table takes bets once the main client's record has come: the
+  // status line then asks for them (the same two looks in a row: drawn).
+  const ButtonEntry& line = game_.buttons[game_.status];
+  std::vector<std::uint32_t> blank;
+  for (int y = line.y; y < line.y + line.height; ++y) {
+    for (int x = line.x; x < line.x + line.width; ++x) {
+      const artwork::Rgb c = picture_.palette[picture_.At(x, y)];
+      blank.push_back((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+    }
+  }
   const Clock::time_point hang = Clock::now() + kHang;
+  while (!player_.GameWindow().id && Clock::now() < hang) std::this_thread::sleep_for(kPoll);
+  player_.MoveAway();
+  std::vector<std::uint32_t> last;
   while (Clock::now() < hang) {
-    if (player_.GameWindow().id) return 1;
+    const std::vector<std::uint32_t> now = StatusLine();
+    if (!now.empty() && now != blank && now == last) {
+      asksForBets_ = now;
+      return 1;
+    }
+    last = now;
     std::this_thread::sleep_for(kPoll);
   }
   return 0;
@@ -121,6 +157,7 @@ int CDesktopRestoreRun::BeginRound(Clock::time_point until) {
       std::this_thread::sleep_for(kPoll);
     }
   }
+  if (!WaitForBets()) return 0;
   for (int button : game_.bet) {
     if (!ClickWhenEnabled(button, until, false)) return 0;
   }

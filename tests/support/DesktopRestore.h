@@ -24,6 +24,7 @@ struct DesktopGame {
   const char* title;    // the window's title
   const artwork::Sheet& (*sheet)();
   const ButtonEntry* buttons;
+  int status;             // the status line, which asks for bets when the table takes them
   std::vector<int> bet;   // clicked in order once each shows its enabled face (a bet area at once)
   int start;              // begins the round (the round's save point follows)
   std::vector<int> play;  // clicked in order once each shows enabled, unless the round ended
@@ -40,6 +41,8 @@ struct DesktopGame {
 // The restoring games played here, each from a file of its own (their
 // button headers do not mix).
 DesktopGame BlackJackAtTheTable();
+DesktopGame CaribbeanAtTheTable();
+DesktopGame BaccaratAtTheTable();
 const std::vector<DesktopGame>& RestoringGames();
 
 struct DesktopTally {
@@ -68,6 +71,9 @@ class CDesktopRestoreRun {
 
  private:
   bool RoundOver();
+  std::vector<std::uint32_t> StatusLine();
+  // Waits until the status line asks for bets as it did at the start.
+  int WaitForBets();
   // Answers the round's question when it shows; 1 when it did.
   int AnswerQuestion();
   bool ShowsEnabled(int button);
@@ -87,6 +93,7 @@ class CDesktopRestoreRun {
   CDesktopPlayer player_;
   artwork::IndexedImage picture_;
   ScreenShot shot_;
+  std::vector<std::uint32_t> asksForBets_;  // the status line of a table that takes bets
   WindowPlace place_;
   bool roundRuns_ = false;
   std::int64_t stamp_ = 0;  // the saved game's stamp at the last save point seen
