@@ -43,6 +43,7 @@ struct DesktopGame {
 DesktopGame BlackJackAtTheTable();
 DesktopGame CaribbeanAtTheTable();
 DesktopGame BaccaratAtTheTable();
+DesktopGame KenoAtTheTable();
 const std::vector<DesktopGame>& RestoringGames();
 
 struct DesktopTally {
