@@ -61,6 +61,16 @@ int Spawn(const std::vector<std::string>& argv, int outFd) {
 
 bool Gone(int pid) { return ::kill(pid, 0) != 0; }
 
+// A window may go between finding it and asking about it (a killed game's):
+// the question then fails instead of ending the player.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+Display* OpenDisplay() {
+  static const bool handled = (XSetErrorHandler(IgnoreXError), true);
+  (void)handled;
+  return XOpenDisplay(nullptr);
+}
+
 }  // namespace
 
 int RunTool(const std::vector<std::string>& argv, std::string* out) {
@@ -161,7 +171,7 @@ unsigned long CDesktopPlayer::VisibleWindow(const std::string& pattern) const {
 
 WindowPlace CDesktopPlayer::GameWindow() const {
   WindowPlace best;
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = OpenDisplay();
   if (!display) return best;
   for (unsigned long id : VisibleWindows("^" + title_)) {
     WindowPlace place;
@@ -207,7 +217,7 @@ int CDesktopPlayer::MoveAway() const {
 }
 
 int CDesktopPlayer::TakeScreen(ScreenShot* shot) const {
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = OpenDisplay();
   if (!display) return 0;
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attributes;
