@@ -12,6 +12,13 @@ namespace gz::sim {
 
 namespace {
 
+// One strength in this many of a triple's sorted run is sampled.
+constexpr int kSampleStride = 32;
+
+}  // namespace
+
+namespace {
+
 constexpr int kCards = 52;
 
 struct Binomials {
@@ -129,6 +136,17 @@ CExactOdds::CExactOdds() : strength_(kAllHands) {
       sortedFour_[r * perFour + fillFour[r]++] = s;
     });
   }
+  const int samples = (perThree + kSampleStride - 1) / kSampleStride;
+  sampleThree_.resize(fillThree.size() * samples);
+  for (std::size_t r = 0; r < fillThree.size(); ++r) {
+    for (int k = 0; k < samples; ++k) sampleThree_[r * samples + k] = sortedThree_[r * perThree + k * kSampleStride];
+  }
+  unqualifiedOne_.resize(kCards);
+  for (int card = 0; card < kCards; ++card) unqualifiedOne_[card] = belowOne_[card * limits + qualifying_];
+  unqualifiedTwo_.resize(kChoose.c[kCards][2]);
+  for (std::size_t pair = 0; pair < unqualifiedTwo_.size(); ++pair) {
+    unqualifiedTwo_[pair] = belowTwo_[pair * limits + qualifying_];
+  }
   unqualifiedThree_.resize(fillThree.size());
   for (std::size_t r = 0; r < fillThree.size(); ++r) {
     const auto first = sortedThree_.begin() + static_cast<long long>(r) * perThree;
@@ -171,6 +189,17 @@ long long CExactOdds::CountBelow(const int* subset, int count, int limit) const 
 }
 
 void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long long below[3]) const {
+  if (count == 1 || count == 2) {
+    // The row of a card or a pair: its two counts at the strength lie side
+    // by side, and the one below qualifying is worked once.
+    const int limits = strengths_ + 1;
+    const long long rank = count == 1 ? subset[0] : SubsetRank(subset, 2);
+    const std::int32_t* row = (count == 1 ? belowOne_.data() : belowTwo_.data()) + rank * limits;
+    below[0] = count == 1 ? unqualifiedOne_[rank] : unqualifiedTwo_[rank];
+    below[1] = row[strength];
+    below[2] = row[strength + 1];
+    return;
+  }
   if (count != 3 && count != 4) {
     below[0] = CountBelow(subset, count, qualifying_);
     below[1] = CountBelow(subset, count, strength);
@@ -182,7 +211,22 @@ void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long
   const auto first = (count == 3 ? sortedThree_.begin() : sortedFour_.begin()) + rank * n;
   const auto last = first + n;
   below[0] = count == 3 ? unqualifiedThree_[rank] : unqualifiedFour_[rank];
-  auto at = std::lower_bound(first, last, strength);
+  auto from = first;
+  auto to = last;
+  if (count == 3) {
+    // The triple's run is 2 KB: its sample finds the one block to search,
+    // so a search reads two short stretches instead of a dozen far apart.
+    const int samples = (n + kSampleStride - 1) / kSampleStride;
+    const auto sample = sampleThree_.begin() + rank * samples;
+    const int block = static_cast<int>(std::lower_bound(sample, sample + samples, strength) - sample);
+    if (block == 0) {
+      to = first;
+    } else {
+      from = first + (block - 1) * kSampleStride;
+      to = first + std::min(n, block * kSampleStride);
+    }
+  }
+  auto at = std::lower_bound(from, to, strength);
   below[1] = at - first;
   while (at != last && *at == strength) ++at;
   below[2] = at - first;

@@ -53,7 +53,10 @@ class CExactOdds {
   std::vector<std::int32_t> belowTwo_;       // [pair rank][limit]
   std::vector<std::uint16_t> sortedThree_;   // 1176 ascending strengths per triple
   std::vector<std::uint16_t> sortedFour_;    // 48 per quadruple
-  std::vector<std::int32_t> unqualifiedThree_;  // below qualifying, per triple
+  std::vector<std::uint16_t> sampleThree_;   // every kSampleStride-th of each triple's run
+  std::vector<std::int32_t> unqualifiedOne_;    // below qualifying, per card
+  std::vector<std::int32_t> unqualifiedTwo_;    // per pair
+  std::vector<std::int32_t> unqualifiedThree_;  // per triple
   std::vector<std::int32_t> unqualifiedFour_;   // and per quadruple
 };
 
