@@ -38,10 +38,11 @@ bool AllowsQuit(HWND hwnd, UINT filterMin, UINT filterMax) {
 }
 
 // Until a message waits or another program has sent one; no limit when limitMs is negative.
+// The wait itself handles what is pending: a pass over the native events
+// before it would cost each idle frame a second one.
 bool AwaitArrival(long long limitMs) {
   const DWORD start = timeGetTime();
   const unsigned long before = Arrivals();
-  PumpNativeEvents();
   for (;;) {
     if (MessageWaiting() || Arrivals() != before) return true;
     const DWORD spent = timeGetTime() - start;
