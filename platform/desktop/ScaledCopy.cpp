@@ -27,7 +27,15 @@ void CopyScaled(const QImage& canvas, const QRect& picture, const QRect& area, Q
     const auto* in = reinterpret_cast<const QRgb*>(canvas.constScanLine(dy / factor)) + left / factor;
     const QRgb* const end = out + shown.width();
     // The first block may be cut by the area's edge, and so may the last.
-    for (int part = factor - left % factor; out < end; part = factor, ++in) {
+    int part = factor - left % factor;
+    if (factor == 2) {
+      // A maximised window's usual case: pairs, with no inner loop.
+      if (part == 1) *out++ = *in++;
+      for (; out + 2 <= end; out += 2, ++in) out[0] = out[1] = *in;
+      if (out < end) *out = *in;
+      continue;
+    }
+    for (; out < end; part = factor, ++in) {
       for (const QRgb* blockEnd = out + part < end ? out + part : end; out < blockEnd;) *out++ = *in;
     }
   }
