@@ -55,17 +55,16 @@ bool AwaitArrival(long long limitMs) {
 bool IsMouse(UINT m) { return m >= WM_MOUSEMOVE && m <= WM_RBUTTONUP; }
 
 bool TakePaint(const MessageFilter& filter, bool remove, MSG* out) {
-  for (CWindowCore* w : WindowTable().All()) {
-    if (!w->needsPaint || !FindCore(w->handle) || !IsWindowVisible(w->handle)) continue;
-    const MSG m = MakeMessage(w->handle, WM_PAINT, 0, 0, POINT{0, 0});
-    if (filter && !filter(m)) continue;
-    *out = m;
-    // Taking the paint validates: a loop that never dispatches it would
-    // otherwise get it for ever. BeginPaint still erases.
-    if (remove) w->needsPaint = false;
-    return true;
-  }
-  return false;
+  CWindowCore* w = WindowTable().FirstWhere([&](const CWindowCore* c) {
+    return c->needsPaint && FindCore(c->handle) && IsWindowVisible(c->handle) &&
+           (!filter || filter(MakeMessage(c->handle, WM_PAINT, 0, 0, POINT{0, 0})));
+  });
+  if (!w) return false;
+  *out = MakeMessage(w->handle, WM_PAINT, 0, 0, POINT{0, 0});
+  // Taking the paint validates: a loop that never dispatches it would
+  // otherwise get it for ever. BeginPaint still erases.
+  if (remove) w->needsPaint = false;
+  return true;
 }
 
 }  // namespace
