@@ -76,18 +76,18 @@ void CPlaybackClient::Step(int clientStep) {
   }
 }
 
-int CPlaybackClient::IsActive() {
+int CPlaybackClient::IsActive() const {
   if (playing == 1 || !seenPacket || list.head) return 1;
-  if (changed == 1 && graceCount < kPlaybackGraceCalls) {
-    ++graceCount;
-    return 1;
-  }
-  return 0;
+  return changed == 1 && graceCount < kPlaybackGraceFrames ? 1 : 0;
 }
 
 int CPlaybackClient::Finished() {
   if (changed == 1) {
-    if (IsActive()) return 0;
+    if (playing == 1 || !seenPacket || list.head) return 0;
+    if (graceCount < kPlaybackGraceFrames) {
+      ++graceCount;
+      return 0;
+    }
     changed = 0;
     return 1;
   }

@@ -22,8 +22,10 @@ class CBtnLogClient {
   CPtrList list;
 };
 
-// Grace after a playback ends: calls of IsActive that still answer 1.
-inline constexpr int kPlaybackGraceCalls = 151;
+// Grace after a playback ends: frames (calls of Finished) through which
+// IsActive still answers 1. Only frames count: the user's own input (a mouse
+// moved over the table) must not shorten it.
+inline constexpr int kPlaybackGraceFrames = 151;
 
 class CPlaybackClient {
  public:
@@ -40,12 +42,12 @@ class CPlaybackClient {
   // steps stay queued. A press may re-enter the queue safely.
   void Step(int clientStep);
   // 1 while playing, before the first packet, while entries wait, or during
-  // the grace after a change (each such call counts against the grace).
-  // While it answers 1 the user's presses are dropped.
-  int IsActive();
-  // 1 once a playback has ended and its grace has run out (changed is then
-  // reset), and in every later call; 0 before the first packet and while a
-  // playback is running.
+  // the grace after a change. While it answers 1 the user's presses are dropped.
+  int IsActive() const;
+  // Once per frame: 1 once a playback has ended and its grace has run out
+  // (changed is then reset), and in every later call; 0 before the first
+  // packet, while a playback is running and through the grace, each such
+  // frame after the playback counting against it.
   int Finished();
   // Deletes the queue; playing = 0.
   void Clear();

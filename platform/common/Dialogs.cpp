@@ -40,7 +40,7 @@ bool IsUsableDefault(HWND hwnd) {
 }
 
 // The dialog's window, hidden: centred on the work area, or at its owner's
-// client origin; an ownerless one counts as the program that was active.
+// client origin.
 HWND MakeDialog(const DLGTEMPLATE& t, HWND owner) {
   CWindowCore* d = NewWindowRecord(false);
   if (!d) return nullptr;
@@ -56,7 +56,6 @@ HWND MakeDialog(const DLGTEMPLATE& t, HWND owner) {
     at = ClientOrigin(*o);
   }
   InitFrame(*d, at.x, at.y, outer.cx, outer.cy);
-  if (!owner) d->sameAppAs = Foreground();
   MakeDialogNative(*d, t);
   return StartWindow(*d, nullptr, false);
 }
@@ -95,7 +94,8 @@ LRESULT DialogWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // The owner is disabled while a modal box or dialog runs (before it is made: a
 // toolkit disables the windows a disabled one already owns); at its end the
-// owner (or the window that was active) is active again, its focus where it was.
+// owner (or the window that was active) is active again, its focus where it
+// was; a hidden owner leaves that to a shown window of the program.
 INT_PTR RunModal(HWND owner, const std::function<INT_PTR()>& run) {
   const HWND back = owner ? TopLevelOf(owner) : Foreground();
   const HWND previousFocus = GetFocus();
@@ -103,7 +103,7 @@ INT_PTR RunModal(HWND owner, const std::function<INT_PTR()>& run) {
   const INT_PTR result = run();
   if (reenable) EnableWindow(back, TRUE);
   if (FindCore(previousFocus) && IsInside(previousFocus, back)) SetFocus(previousFocus);
-  if (FindCore(back)) ActivateWindow(back);
+  if (FindCore(back)) ActivateWindow(ShownWindowOf(back));
   return result;
 }
 

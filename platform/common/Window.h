@@ -51,7 +51,6 @@ struct CWindowCore : CWindowClass {
   bool enabled = true;
   bool minimised = false;
   bool maximised = false;
-  HWND sameAppAs = nullptr;  // an ownerless dialog counts as the program that opened it
   std::unique_ptr<CControl> control;  // built-in controls
   std::unique_ptr<CDialog> dialog;    // dialogs
 };

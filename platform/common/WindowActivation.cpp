@@ -1,4 +1,7 @@
 // The foreground window and the keyboard focus, and the program's activation.
+// Activation belongs to the program as a whole: every window of this thread,
+// owned or not, shown or hidden, is one program; WM_ACTIVATEAPP reaches all of
+// its top-level windows whenever the program gains or loses the foreground.
 #include <vector>
 
 #include "platform/common/Device.h"
@@ -8,18 +11,49 @@ namespace plat {
 namespace common {
 namespace {
 
-HWND g_foreground = nullptr;
+HWND g_foreground = nullptr;  // null while the program is inactive, or active without a window
 HWND g_focus = nullptr;
+bool g_programActive = false;
 
-// Windows of one owner chain count as one program for activation.
-HWND AppRoot(HWND hwnd) {
-  CWindowCore* w = FindCore(TopLevelOf(hwnd));
-  for (int depth = 0; w && (w->owner || w->sameAppAs) && depth < 64; ++depth) {
-    CWindowCore* o = FindCore(TopLevelOf(w->owner ? w->owner : w->sameAppAs));
-    if (!o || o == w) break;
-    w = o;
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> tops;
+  for (CWindowCore* w : WindowTable().All()) {
+    if (!w->destroying && !w->parent) tops.push_back(w->handle);
   }
-  return w ? w->handle : nullptr;
+  return tops;
+}
+
+void TellEveryTopLevel(bool active) {
+  for (HWND h : TopLevelWindows()) {
+    if (FindCore(h)) SendMessage(h, WM_ACTIVATEAPP, active ? 1 : 0, 0);
+  }
+}
+
+bool CanTakeOver(const CWindowCore* w, HWND leaving) {
+  return w && w->handle != leaving && !w->destroying && !w->parent && w->visible && !w->minimised;
+}
+
+// The window that is active once leaving is hidden or minimised: its owner
+// when shown, else another shown window of the program; null when none is.
+HWND NextActive(HWND leaving) {
+  const CWindowCore* gone = WindowTable().FindAny(leaving);
+  if (gone && CanTakeOver(FindCore(gone->owner), leaving)) return FindCore(gone->owner)->handle;
+  for (CWindowCore* w : WindowTable().All()) {
+    if (CanTakeOver(w, leaving)) return w->handle;
+  }
+  return nullptr;
+}
+
+// The foreground window left (hidden, minimised or gone): another shown
+// window of the program takes its place; with none, another program is in
+// front. Nothing when its procedure activated one meanwhile.
+void HandOver(HWND leaving) {
+  if (g_foreground || !g_programActive) return;
+  if (const HWND next = NextActive(leaving)) {
+    ActivateWindow(next);
+  } else {
+    SetAppActive(false);
+  }
 }
 
 // WM_KILLFOCUS to the window that had it, WM_SETFOCUS to the one that has it.
@@ -38,41 +72,50 @@ HWND MoveFocus(HWND hwnd, bool toDevice) {
 void ActivateWindow(HWND hwnd, bool raise) {
   const HWND top = TopLevelOf(hwnd);
   CWindowCore* w = FindCore(top);
-  if (!w || g_foreground == top) return;
+  if (!w || (g_programActive && g_foreground == top)) return;
   const HWND old = g_foreground;
-  const bool otherApp = !old || AppRoot(old) != AppRoot(top);
+  const bool programWasInactive = !g_programActive;
   g_foreground = top;
+  g_programActive = true;
   if (raise) RaiseNative(*w);
-  if (old && FindCore(old)) {
-    SendMessage(old, WM_ACTIVATE, 0, HandleToLParam(top));
-    if (otherApp && FindCore(old)) SendMessage(old, WM_ACTIVATEAPP, 0, 0);
-  }
-  if (!FindCore(top)) return;
-  if (otherApp) SendMessage(top, WM_ACTIVATEAPP, 1, 0);
-  if (FindCore(top)) SendMessage(top, WM_ACTIVATE, 1, HandleToLParam(old));
+  if (old && old != top && FindCore(old)) SendMessage(old, WM_ACTIVATE, 0, HandleToLParam(top));
+  if (programWasInactive) TellEveryTopLevel(true);
+  if (FindCore(top) && g_foreground == top) SendMessage(top, WM_ACTIVATE, 1, HandleToLParam(old));
 }
 
 HWND Foreground() { return g_foreground; }
 
+HWND ShownWindowOf(HWND hwnd) {
+  const HWND top = TopLevelOf(hwnd);
+  if (CanTakeOver(FindCore(top), nullptr)) return top;
+  const HWND next = NextActive(top);
+  return next ? next : top;
+}
+
+bool ProgramActive() { return g_programActive; }
+
 void SetAppActive(bool active) {
-  std::vector<HWND> tops;
-  for (CWindowCore* w : WindowTable().All()) {
-    if (!w->destroying && !w->parent) tops.push_back(w->handle);
+  if (active == g_programActive) return;
+  g_programActive = active;
+  if (!active) {
+    const HWND old = g_foreground;
+    g_foreground = nullptr;
+    if (old && FindCore(old)) SendMessage(old, WM_ACTIVATE, 0, 0);
   }
-  if (!active) g_foreground = nullptr;
-  for (HWND h : tops) {
-    if (FindCore(h)) SendMessage(h, WM_ACTIVATEAPP, active ? 1 : 0, 0);
-  }
+  TellEveryTopLevel(active);
 }
 
 void LoseForeground(HWND hwnd) {
-  if (g_foreground == hwnd) g_foreground = nullptr;
+  if (g_foreground != hwnd) return;
+  g_foreground = nullptr;
+  HandOver(hwnd);
 }
 
 void Deactivate(HWND hwnd) {
   if (g_foreground != hwnd) return;
   g_foreground = nullptr;
   if (FindCore(hwnd)) SendMessage(hwnd, WM_ACTIVATE, 0, 0);
+  HandOver(hwnd);
 }
 
 void LoseFocus(HWND hwnd) {
@@ -82,6 +125,7 @@ void LoseFocus(HWND hwnd) {
 void ResetWindowState() {
   g_foreground = nullptr;
   g_focus = nullptr;
+  g_programActive = false;
 }
 
 // The focus goes first, so that WM_ACTIVATE finds it inside the window.
@@ -101,7 +145,7 @@ BOOL SetForegroundWindow(HWND hwnd) {
     return common::ForeignWindowOp(hwnd, common::ForeignOp::kSetForeground, 0) ? TRUE : FALSE;
   }
   const HWND top = common::TopLevelOf(hwnd);
-  if (common::Foreground() == top) {
+  if (common::ProgramActive() && common::Foreground() == top) {
     common::RaiseNative(*common::FindCore(top));
   } else {
     common::ActivateWindow(hwnd);

@@ -35,21 +35,32 @@ void InitFrame(CWindowCore& window, int x, int y, int width, int height);
 // went meanwhile.
 HWND StartWindow(CWindowCore& window, void* createParam, bool sendCreate);
 
+// Every window of this thread is one program for activation.
 HWND Foreground();
+// Whether the program holds the foreground (with or without a foreground window).
+bool ProgramActive();
 // Makes the top-level window that holds hwnd the foreground window, with
-// WM_ACTIVATEAPP and WM_ACTIVATE as the program changes; raise: brought to the front.
+// WM_ACTIVATE; when the program did not hold the foreground, every top-level
+// window (hidden ones too) first hears WM_ACTIVATEAPP(1). raise: brought to the front.
 void ActivateWindow(HWND hwnd, bool raise = true);
-// Every top-level window hears WM_ACTIVATEAPP; inactive also ends the
-// foreground.
+// hwnd's top-level window when it is shown; else another shown window of the
+// program (its owner first), else hwnd's.
+HWND ShownWindowOf(HWND hwnd);
+// The program gains or loses the foreground as a whole: when that changes,
+// every top-level window hears WM_ACTIVATEAPP; losing it also ends the
+// foreground window, with WM_ACTIVATE.
 void SetAppActive(bool active);
 // A top-level window of this process whose class (and title when not null)
 // match, ignoring case.
 HWND FindLocalWindow(const char* className, const char* title);
-// Without messages: the window is no longer the foreground window, or no
-// longer holds the focus, if it was.
+// The window is going. When it was the foreground window another shown
+// window of the program takes its place; with none the program loses the
+// foreground. It no longer holds the focus, without messages.
 void LoseForeground(HWND hwnd);
 void LoseFocus(HWND hwnd);
-// The foreground window stops being it, with WM_ACTIVATE, and none takes its place.
+// The foreground window is hidden or minimised: it hears WM_ACTIVATE(0), and
+// another shown window of the program takes its place; with none shown the
+// program loses the foreground.
 void Deactivate(HWND hwnd);
 // No window is foreground or focused (a fresh program).
 void ResetWindowState();

@@ -21,6 +21,7 @@
 #include "platform/desktop/Bus.h"
 #include "platform/desktop/DeviceContext.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/KeyboardWatch.h"
 #include "platform/desktop/Pump.h"
 #include "platform/desktop/StartupTrace.h"
 #include "platform/desktop/WindowTable.h"
@@ -33,7 +34,6 @@ QApplication* g_app = nullptr;
 int g_argc = 0;
 std::vector<std::string> g_arguments;
 std::vector<char*> g_argv;
-bool g_active = false;
 
 constexpr int kDisplayTries = 100;
 constexpr auto kDisplayRetryPause = std::chrono::milliseconds(20);
@@ -71,6 +71,8 @@ void DropAllWindows() {
 
 }  // namespace
 
+// The check window a window manager names on the root names itself too; a
+// manager that went away may leave the root's word behind.
 bool WindowManagerRunning() {
   auto* x11 = g_app ? g_app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11) return true;  // not X11: the compositor manages windows
@@ -79,13 +81,20 @@ bool WindowManagerRunning() {
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kCheck - 1, kCheck), nullptr);
   if (!atom) return false;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_get_property_reply_t* p = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  const bool running = atom->atom != XCB_ATOM_NONE && p && xcb_get_property_value_length(p) > 0;
-  std::free(p);
+  const xcb_atom_t check = atom->atom;
   std::free(atom);
-  return running;
+  if (check == XCB_ATOM_NONE) return false;
+  auto named = [c, check](xcb_window_t on) {
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, on, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t window = XCB_NONE;
+    if (p && xcb_get_property_value_length(p) >= 4) window = *static_cast<xcb_window_t*>(xcb_get_property_value(p));
+    std::free(p);
+    return window;
+  };
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_window_t manager = named(root);
+  return manager != XCB_NONE && named(manager) == manager;
 }
 
 QRect ScreenGeometry() {
@@ -125,16 +134,7 @@ BOOL InitBackend(int argc, char** argv) {
   InstallPointerTracker();
   ConnectBus();
   StartupMark("bus");
-  g_active = false;
-  // A window's own activation tells the model which one is active; this only
-  // tells it that the program lost the keyboard, or got it back without one.
-  QObject::connect(g_app, &QGuiApplication::applicationStateChanged, g_app, [](Qt::ApplicationState state) {
-    CQtEntry entry;
-    const bool active = state == Qt::ApplicationActive;
-    if (active == g_active) return;
-    g_active = active;
-    if (!active || !common::Foreground()) common::SetAppActive(active);
-  });
+  WatchKeyboard();
   // The user's keyboard moves (a click, Tab in a dialog): the model follows.
   QObject::connect(g_app, &QApplication::focusChanged, g_app, [](QWidget*, QWidget* now) {
     CQtEntry entry;

@@ -183,8 +183,7 @@ int AskMessageBox(HWND owner, const char* text, const char* caption, UINT type, 
   });
   w->visible = true;
   box->show();
-  box->raise();
-  box->activateWindow();
+  ActivateWindow(h);
   DeliverToDialog(h, true);
   w = Windows().Find(h);
   const int answer = w ? static_cast<int>(w->dialog->result) : 0;

@@ -74,6 +74,8 @@ void SetScreen(int width, int height, int bitsPerPixel) {
 
 void SetAppActive(BOOL active) { common::SetAppActive(active != FALSE); }
 
+void ActivateByUser(HWND hwnd) { common::ActivatedByDevice(hwnd, nullptr); }
+
 void SetCursorScreenPos(int x, int y) { S().cursorPos = POINT{x, y}; }
 
 int CurrentCursor() { return common::CurrentCursor(); }

@@ -59,8 +59,13 @@ void PostChar(HWND hwnd, char ch, BOOL repeat);
 // Forgets every posted and input message waiting and the quit flag: for a
 // harness that steps a program's machines without its loop.
 void DropMessages();
-// Sends WM_ACTIVATEAPP to every top-level window of the process.
+// The program gains (TRUE) or loses (FALSE) the foreground as a whole, as when
+// the user switches from or to another program: when that changes, every
+// top-level window of the process hears WM_ACTIVATEAPP.
 void SetAppActive(BOOL active);
+// The user (or a window manager) makes the window holding hwnd the active one,
+// as a click on it does.
+void ActivateByUser(HWND hwnd);
 // Where GetCursorPos says the pointer is, in screen coordinates.
 void SetCursorScreenPos(int x, int y);
 

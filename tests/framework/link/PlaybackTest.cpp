@@ -200,16 +200,34 @@ TEST_F(PlaybackTest, NoPlaybackFinishesAtTheFirstPacket) {
   EXPECT_EQ(gPlaybackClient.Finished(), 1);
 }
 
+// The grace is counted in frames; asking (the user's input asks on every
+// mouse message) uses none of it.
 TEST_F(PlaybackTest, GraceOf151CallsAfterThePlayback) {
   Receive(client, "command=A&PLAYBACK");
   client.ReleaseReceived();
   Receive(client, "command=B&PLAYBACKDONE");
   EXPECT_EQ(gPlaybackClient.playing, 0);
-  for (int i = 0; i < 151; ++i) ASSERT_EQ(gPlaybackClient.IsActive(), 1) << i;
+  for (int frame = 0; frame < 151; ++frame) {
+    for (int ask = 0; ask < 10; ++ask) ASSERT_EQ(gPlaybackClient.IsActive(), 1) << frame;
+    ASSERT_EQ(gPlaybackClient.Finished(), 0) << frame;
+  }
   EXPECT_EQ(gPlaybackClient.IsActive(), 0);
   EXPECT_EQ(gPlaybackClient.Finished(), 1);
   EXPECT_EQ(gPlaybackClient.changed, 0);
   EXPECT_EQ(gPlaybackClient.Finished(), 1);
+}
+
+TEST_F(PlaybackTest, NoGraceIsUsedWhilePlayingOrWhilePressesWait) {
+  Receive(client, "command=A&PLAYBACK&BTN=4&STE=9&VAL=0");
+  client.ReleaseReceived();
+  for (int frame = 0; frame < 300; ++frame) ASSERT_EQ(gPlaybackClient.Finished(), 0);
+  Receive(client, "command=B&PLAYBACKDONE");
+  client.ReleaseReceived();
+  for (int frame = 0; frame < 300; ++frame) ASSERT_EQ(gPlaybackClient.Finished(), 0);  // the press still waits
+  gPlaybackClient.Step(9);
+  int frames = 0;
+  while (!gPlaybackClient.Finished()) ++frames;
+  EXPECT_EQ(frames, 151);
 }
 
 TEST_F(PlaybackTest, FinishedWaitsForTheGrace) {

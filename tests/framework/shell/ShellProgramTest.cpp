@@ -438,6 +438,52 @@ TEST_F(ToyProgram, PressesAreDroppedWhileAReplayRunsButNotThroughThePlaybackWay)
   EXPECT_EQ(playbackPresses, 1);
 }
 
+// The progress window is the program's own: shown, it brings the whole
+// program (the hidden table too) to the front, and a window manager that
+// activates it later changes nothing, so the replay's frames keep running.
+TEST_F(ToyProgram, AHiddenStartRunsItsFramesUnderTheRestoringWindowAlone) {
+  StartScriptedMainClient();
+  int framesSeen = 0;
+  gToyScript.onClientFrame = [&framesSeen](ToyClientRecord& c) {
+    framesSeen = c.frames;
+    if (c.frames == 2) plat::headless::ActivateByUser(plat::FindWindow(kRestoreClassName, nullptr));
+    if (c.frames == 40) plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  };
+  EXPECT_EQ(Run(plat::SW_HIDE), 0);
+  EXPECT_GE(framesSeen, 40);
+}
+
+// Mouse moves over the table during the grace after a replay use none of it:
+// the player's click counts again 151 frames after the replay ended, however
+// much the mouse moved meanwhile.
+TEST_F(ToyProgram, MouseMovesDoNotShortenTheGraceAfterAReplay) {
+  StartScriptedMainClient();
+  constexpr int kGraceStart = 10;
+  int acceptedAt = -1;
+  gToyScript.onClientFrame = [&acceptedAt](ToyClientRecord& c) {
+    if (c.frames == kGraceStart) {
+      gPlaybackClient.changed = 1;  // a replay has just ended
+      gPlaybackClient.graceCount = 0;
+    }
+    if (c.frames >= kGraceStart && acceptedAt < 0) {
+      if (!c.presses.empty()) {
+        acceptedAt = c.frames;
+        plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+        return;
+      }
+      for (int move = 0; move < 200; ++move) {
+        plat::headless::PostMouse(gMainWindow, plat::WM_MOUSEMOVE, gOffsetX + 100 + move, gOffsetY + 100, 0);
+      }
+      plat::headless::Click(gMainWindow, gOffsetX + 310, gOffsetY + 410);
+    }
+    if (c.frames == kGraceStart + 400) plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+  };
+  EXPECT_EQ(Run(), 0);
+  // The grace's frames are kGraceStart .. kGraceStart + 150; the click made
+  // after the last of them is seen by the next frame.
+  EXPECT_EQ(acceptedAt, kGraceStart + kPlaybackGraceFrames);
+}
+
 TEST_F(ToyProgram, HiddenOptionOfTheCommandLineAsksForAHiddenStart) {
   StartScriptedMainClient();
   bool hiddenAtFirstFrame = false;

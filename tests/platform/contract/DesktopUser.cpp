@@ -14,6 +14,8 @@
 
 #include "platform/desktop/WindowTable.h"
 #include "tests/platform/contract/Contract.h"
+#include "tests/platform/contract/Pump.h"
+#include "tests/platform/contract/RealInput.h"
 #include "tests/platform/contract/User.h"
 
 // The desktop keeps its one backend for the whole run.
@@ -36,6 +38,9 @@ QWidget* Usable(HWND dialog, int id) {
 }
 
 void Settle() { QApplication::processEvents(); }
+
+constexpr int kActivationAttempts = 5;
+constexpr DWORD kActivationWaitMs = 2000;
 
 }  // namespace
 
@@ -86,6 +91,19 @@ void ChooseTab(HWND dialog, int id, int index) {
   if (!bar || index < 0 || index >= bar->count()) return;
   bar->setCurrentIndex(index);
   Settle();
+}
+
+// A window manager still busy with windows shown just before may give the
+// keyboard to one of those after all: the person clicks again.
+void Activate(HWND hwnd) {
+  desktop::CWindow* w = desktop::Windows().Find(hwnd);
+  QWidget* top = w && w->widget ? w->widget->window() : nullptr;
+  ASSERT_NE(top, nullptr) << "no window to activate";
+  for (int attempt = 0; attempt < kActivationAttempts; ++attempt) {
+    ActivateXWindow(std::to_string(top->winId()));
+    if (PumpUntil([top] { return QApplication::activeWindow() == top; }, kActivationWaitMs)) return;
+  }
+  ADD_FAILURE() << "the window never became active";
 }
 
 // Once the box's modal loop handles Qt's events.

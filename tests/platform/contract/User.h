@@ -18,6 +18,10 @@ void Type(plat::HWND dialog, int id, const char* text);
 void Choose(plat::HWND dialog, int id, int index);
 // Clicks tab index of a tab control.
 void ChooseTab(plat::HWND dialog, int id, int index);
+// The user (or a window manager) makes the top-level window of hwnd the
+// active one: headless as told, on the desktop through the display server;
+// returns once the program has heard of it.
+void Activate(plat::HWND hwnd);
 // The next message box is answered by the button whileOpen returns (IDOK,
 // IDCANCEL, IDYES, IDNO), called while the box is shown.
 void AnswerNextMessageBox(std::function<int()> whileOpen);

@@ -139,19 +139,23 @@ TEST_F(WindowState, TheMaximisedSizeDoesNotLimitOtherSizes) {
   EXPECT_EQ(r.bottom - r.top, 200);
 }
 
+// Every window of the process is one program: a window of another class
+// and owner chain is no other program.
 TEST_F(WindowState, ShowingActivatesAndSendsActivateApp) {
   ASSERT_NE(Register("Main Client"), 0);
   HWND other = CreateOf("Main Client", WS_POPUP, 0, 0, 640, 480);
   HWND h = Create(WS_POPUP, 0, 0, 640, 480, "");
   ShowWindow(h, SW_SHOWNORMAL);
   EXPECT_EQ(GetFocus(), h);
-  std::vector<WPARAM> activeApp = Params(h, WM_ACTIVATEAPP);
-  ASSERT_EQ(activeApp.size(), 1u);
-  EXPECT_EQ(activeApp[0], 1u);
+  EXPECT_EQ(Params(h, WM_ACTIVATEAPP), std::vector<WPARAM>{1});
+  EXPECT_EQ(Params(other, WM_ACTIVATEAPP), std::vector<WPARAM>{1});
   SetForegroundWindow(other);
-  activeApp = Params(h, WM_ACTIVATEAPP);
-  ASSERT_EQ(activeApp.size(), 2u);
-  EXPECT_EQ(activeApp[1], 0u);
+  EXPECT_EQ(Params(h, WM_ACTIVATEAPP), std::vector<WPARAM>{1});
+  EXPECT_EQ(Params(h, WM_ACTIVATE), (std::vector<WPARAM>{1, 0}));
+  SetForegroundWindow(h);
+  ShowWindow(h, SW_HIDE);  // nothing of the program is shown: another one is in front
+  EXPECT_EQ(Params(h, WM_ACTIVATEAPP), (std::vector<WPARAM>{1, 0}));
+  EXPECT_EQ(Params(other, WM_ACTIVATEAPP), (std::vector<WPARAM>{1, 0}));
 }
 
 TEST_F(WindowState, FindWindowByClassAndTitle) {
