@@ -83,12 +83,16 @@ int CDesktopRestoreRun::AnswerQuestion() {
   return 1;
 }
 
-int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bool unlessOver) {
+bool CDesktopRestoreRun::HasNoFace(int button) const {
+  const ButtonEntry& entry = game_.buttons[button];
+  return entry.kind == kButtonHitOnly || entry.source[kButtonStateEnabled].x == kNoSource;
+}
+
+int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bool unlessOver,
+                                         const std::vector<int>& meanwhile) {
   // A bet area has no face: it takes a click whenever the table takes bets.
   const ButtonEntry& entry = game_.buttons[button];
-  if (entry.kind == kButtonHitOnly || entry.source[kButtonStateEnabled].x == kNoSource) {
-    return player_.ClickButton(entry);
-  }
+  if (HasNoFace(button)) return player_.ClickButton(entry);
   const Clock::time_point hang = Clock::now() + kHang;
   for (;;) {
     AnswerQuestion();
@@ -114,6 +118,7 @@ int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bo
       return 0;
     }
     if (Clock::now() >= until || Clock::now() >= hang) return 0;
+    for (int area : meanwhile) player_.ClickButton(game_.buttons[area]);
     std::this_thread::sleep_for(kPoll);
   }
 }
@@ -175,8 +180,17 @@ int CDesktopRestoreRun::BeginRound(Clock::time_point until) {
 }
 
 void CDesktopRestoreRun::PlayOn(Clock::time_point until) {
+  // Areas of the round (cards to choose) take a click only once the table
+  // is ready for them; the player clicks them again at every look until
+  // the next button shows enabled (an area chosen twice stays chosen).
+  std::vector<int> areas;
   for (int button : game_.play) {
-    if (!ClickWhenEnabled(button, until, true) && Clock::now() >= until) return;
+    if (HasNoFace(button)) {
+      areas.push_back(button);
+      continue;
+    }
+    if (!ClickWhenEnabled(button, until, true, areas) && Clock::now() >= until) return;
+    areas.clear();
   }
   while (Clock::now() < until) {
     AnswerQuestion();

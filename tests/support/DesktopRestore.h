@@ -27,7 +27,8 @@ struct DesktopGame {
   int status;             // the status line, which asks for bets when the table takes them
   std::vector<int> bet;   // clicked in order once each shows its enabled face (a bet area at once)
   int start;              // begins the round (the round's save point follows)
-  std::vector<int> play;  // clicked in order once each shows enabled, unless the round ended
+  std::vector<int> play;  // clicked in order once each shows enabled, unless the round ended;
+                          // areas before a button are clicked until it shows enabled
   int over;               // shows enabled once the round has ended; clears the table for the next
   int exit;               // ends the program
   std::int64_t stake;     // cents the round takes from the balance
@@ -40,6 +41,7 @@ struct DesktopGame {
 
 // The restoring games played here, each from a file of its own (their
 // button headers do not mix).
+DesktopGame PaiGowAtTheTable();
 DesktopGame BlackJackAtTheTable();
 DesktopGame CaribbeanAtTheTable();
 DesktopGame BaccaratAtTheTable();
@@ -78,9 +80,12 @@ class CDesktopRestoreRun {
   // Answers the round's question when it shows; 1 when it did.
   int AnswerQuestion();
   bool ShowsEnabled(int button);
+  bool HasNoFace(int button) const;
   // Clicks the button once it shows enabled, or not at all once the round
-  // is over or the moment comes; 1 when it was clicked.
-  int ClickWhenEnabled(int button, std::chrono::steady_clock::time_point until, bool unlessOver);
+  // is over or the moment comes; clicks the areas meanwhile at every look.
+  // 1 when it was clicked.
+  int ClickWhenEnabled(int button, std::chrono::steady_clock::time_point until, bool unlessOver,
+                       const std::vector<int>& meanwhile = {});
   int BeginRound(std::chrono::steady_clock::time_point until);
   // Plays the round until the moment (or until it ends when the moment is the far future).
   void PlayOn(std::chrono::steady_clock::time_point until);
