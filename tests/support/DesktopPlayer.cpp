@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 constexpr auto kPoll = std::chrono::milliseconds(20);
 
 // The staged tree with everything linked but the settings files, which a
-// game may write, and the main client, which finds the tree from its path.
+// game may write (a game's own copied, the shared one left out: a new
+// player's defaults), and the main client, which finds the tree from its path.
 int LinkStage(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::create_directories(to, error);
@@ -37,6 +38,7 @@ int LinkStage(const fs::path& from, const fs::path& to) {
     if (it->is_directory()) {
       fs::create_directories(target, error);
     } else if (it->path().extension() == ".INI" || it->path().filename() == "db_savef" ||
+               it->path().filename() == "Casino.cfg" ||
                it->path().filename().string().rfind("mainclient-", 0) == 0) {
       if (it->path().extension() == ".INI") fs::copy_file(it->path(), target, error);
     } else {
