@@ -188,6 +188,27 @@ long long CExactOdds::CountBelow(const int* subset, int count, int limit) const 
   }
 }
 
+void CExactOdds::LookAhead(const int* subset, int count, int strength) const {
+  const int limits = strengths_ + 1;
+  switch (count) {
+    case 1: return __builtin_prefetch(&belowOne_[subset[0] * limits + strength]);
+    case 2: return __builtin_prefetch(&belowTwo_[SubsetRank(subset, 2) * limits + strength]);
+    case 3: {
+      const int samples = (static_cast<int>(kChoose.c[kCards - 3][2]) + kSampleStride - 1) / kSampleStride;
+      const std::uint16_t* sample = &sampleThree_[SubsetRank(subset, 3) * samples];
+      __builtin_prefetch(sample);
+      return __builtin_prefetch(sample + samples - 1);
+    }
+    case 4: {
+      const std::uint16_t* run = &sortedFour_[SubsetRank(subset, 4) * (kCards - 4)];
+      __builtin_prefetch(run);
+      return __builtin_prefetch(run + kCards - 5);
+    }
+    case 5: return __builtin_prefetch(&strength_[SubsetRank(subset, 5)]);
+    default: return;
+  }
+}
+
 void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long long below[3]) const {
   if (count == 1 || count == 2) {
     // The row of a card or a pair: its two counts at the strength lie side
@@ -237,8 +258,12 @@ DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard
   std::sort(sortedPlayer, sortedPlayer + 5);
   const int playerStrength = Strength(player);
   long long below[3] = {};  // the dealer's hands below each limit
+  // Every subset first, with a look ahead at the tables each will read:
+  // the reads are far apart, and the memory works on them together.
+  int subsets[32][6];
+  int sizes[32];
   for (int mask = 0; mask < 32; ++mask) {
-    int subset[6];
+    int* subset = subsets[mask];
     int n = 0;
     bool placed = false;
     for (int i = 0; i < 5; ++i) {
@@ -250,9 +275,13 @@ DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard
       subset[n++] = sortedPlayer[i];
     }
     if (!placed) subset[n++] = upCard;
+    sizes[mask] = n;
+    LookAhead(subset, n, playerStrength);
+  }
+  for (int mask = 0; mask < 32; ++mask) {
     const int sign = (__builtin_popcount(mask) & 1) ? -1 : 1;
     long long each[3];
-    CountBelowEach(subset, n, playerStrength, each);
+    CountBelowEach(subsets[mask], sizes[mask], playerStrength, each);
     for (int i = 0; i < 3; ++i) below[i] += sign * each[i];
   }
   // Every hand holding the up card and none of the player's other cards.

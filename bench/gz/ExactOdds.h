@@ -44,6 +44,8 @@ class CExactOdds {
   // The same below the qualifying strength, below strength and below
   // strength + 1, in that order: one search a subset, as a hand is played.
   void CountBelowEach(const int* subset, int count, int strength, long long below[3]) const;
+  // Asks the memory early for what CountBelowEach will read first.
+  void LookAhead(const int* subset, int count, int strength) const;
 
   int strengths_ = 0;
   int qualifying_ = 0;
