@@ -5,6 +5,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/include/plat/system.h"
 
 namespace plat {
@@ -28,6 +31,13 @@ bool IsAbsolute(const char* file) {
 // means a browser has the page.
 constexpr int kOpenerWaitMs = 1500;
 
+// Never destroyed: an opener still running when the program ends is left
+// to run, and stays known until then.
+std::vector<QProcess*>& RunningOpeners() {
+  static auto* running = new std::vector<QProcess*>;
+  return *running;
+}
+
 // xdg-open's own status: 0 opened, 2 no such file, anything else no handler.
 INT_PTR RunOpener(const QString& opener, const QString& target) {
   auto* process = new QProcess;
@@ -39,8 +49,15 @@ INT_PTR RunOpener(const QString& opener, const QString& target) {
     return kNoAssociation;
   }
   if (!process->waitForFinished(kOpenerWaitMs)) {
-    // Left to run; the object goes when it ends.
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // Left to run, and held here until it ends: destroying it would end the
+    // browser with it, and a program may end first.
+    std::vector<QProcess*>& running = RunningOpeners();
+    running.push_back(process);
+    QObject::connect(process, &QProcess::finished, process, [process] {
+      std::vector<QProcess*>& list = RunningOpeners();
+      list.erase(std::remove(list.begin(), list.end(), process), list.end());
+      process->deleteLater();
+    });
     return kOpened;
   }
   const bool normal = process->exitStatus() == QProcess::NormalExit;
