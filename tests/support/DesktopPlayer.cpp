@@ -195,15 +195,26 @@ int CDesktopPlayer::AnswerBox(unsigned long box, const char* key) const {
   return RunTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key}, nullptr) == 0;
 }
 
-int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {
-  const WindowPlace place = GameWindow();
+namespace {
+
+int MouseOnButton(const WindowPlace& place, const ButtonEntry& button, const char* action) {
   if (!place.id) return 0;
   const plat::POINT at = plat::common::PictureToView(
       plat::SIZE{place.width, place.height}, plat::SIZE{artwork::kScreenWidth, artwork::kScreenHeight},
       plat::POINT{button.x + button.width / 2, button.y + button.height / 2});
   return RunTool({"xdotool", "mousemove", "--sync", std::to_string(place.x + at.x), std::to_string(place.y + at.y),
-                  "click", "1"},
+                  action, "1"},
                  nullptr) == 0;
+}
+
+}  // namespace
+
+int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {
+  return MouseOnButton(GameWindow(), button, "click");
+}
+
+int CDesktopPlayer::PressButton(const ButtonEntry& button, bool down) const {
+  return MouseOnButton(GameWindow(), button, down ? "mousedown" : "mouseup");
 }
 
 int CDesktopPlayer::MoveAway() const {

@@ -64,6 +64,9 @@ class CDesktopPlayer {
   int AnswerBox(unsigned long box, const char* key = "Return") const;
   // Clicks the centre of the button's area in the game's picture; 1 or 0.
   int ClickButton(const ButtonEntry& button) const;
+  // Presses (down) or lets go of the left mouse button over the centre of
+  // the button's area; 1 or 0.
+  int PressButton(const ButtonEntry& button, bool down) const;
   // Rests the pointer on the picture's corner, over no button (a button
   // under it may show its hint on the status line).
   int MoveAway() const;
