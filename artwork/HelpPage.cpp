@@ -24,6 +24,18 @@ std::string ControlsTable(const std::vector<ControlRow>& rows) {
   return table + "</table>\n";
 }
 
+std::string OptionsSection(const std::vector<std::string>& switches, const std::string& more) {
+  static const char* const kCounts[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+  const std::size_t n = switches.size();
+  std::string text = "<h2>Options</h2>\n<p>OPTIONS opens a box with ";
+  text += n < std::size(kCounts) ? kCounts[n] : std::to_string(n);
+  text += n == 1 ? " switch: " : " switches: ";
+  for (std::size_t i = 0; i < n; ++i) text += (i == 0 ? "" : i + 1 == n ? " and " : ", ") + switches[i];
+  text += ". Ok keeps the choice, Cancel leaves the options as they were.";
+  if (!more.empty()) text += " " + more;
+  return text + "</p>\n";
+}
+
 std::string Dollars(double amount) {
   const long long cents = std::llround(amount * 100.0);
   const std::string digits = std::to_string(cents / 100);

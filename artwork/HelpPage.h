@@ -22,6 +22,9 @@ std::string HelpPageStart(const char* title);
 std::string HelpPageEnd();
 // "<h2>Buttons and keys</h2>" and a table of the rows.
 std::string ControlsTable(const std::vector<ControlRow>& rows);
+// "<h2>Options</h2>" and what the options box holds: its switches in order
+// (each may carry its own explanation), what Ok and Cancel do, then more.
+std::string OptionsSection(const std::vector<std::string>& switches, const std::string& more = "");
 // "$1", "$0.25", "$1,000,000": cents shown only when there are any.
 std::string Dollars(double amount);
 // "$1, $5 or $10": the values of any array as dollars, last joining the

@@ -64,8 +64,11 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
       if (plat::LOWORD(wParam) != kHelpCommand) break;
       OpenHelpPage(kCrapsHelpPage);
       return 0;
+    case plat::WM_KEYDOWN:
+      EscapeCloses(message, wParam);
+      break;
     case plat::WM_KEYUP:
-      if (wParam == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      if (EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
       if (wParam == plat::VK_HOME) gCreditsRequest = 1;
       return 0;
     case plat::WM_CHAR:

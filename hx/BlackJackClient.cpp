@@ -528,6 +528,10 @@ void ShowResults(BlackJackClientRecord* record) {
   PrintStatusMsg(nullptr);
   // The insurance sound follows the hand's: it would cut off one not waited for.
   const int insuranceSound = handled && gInsuranceResult == kInsuranceWon;
+  // The piles first: erasing their places (a split hand's among them) would
+  // cut holes in a win text drawn before.
+  DrawMoney(record->money);
+  RedrawBetChips(*record);
   if (!split) {
     if (gResult1 >= kResultWon) {
       PrintLowerTextBox(kWinTextPlace.x, kWinTextPlace.y, "You win $%.2f", record->wins[0]);
@@ -547,8 +551,6 @@ void ShowResults(BlackJackClientRecord* record) {
     ShowTwoHandResults(gResult1, gResult2);
   }
   if (insuranceSound) PlayGameSound(kSoundInsuranceWon, 0, kSoundEffect);
-  DrawMoney(record->money);
-  RedrawBetChips(*record);
   record->state = kSettleChips;
 }
 

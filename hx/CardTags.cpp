@@ -1,6 +1,6 @@
 #include "hx/CardTags.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "framework/link/WholeNumbers.h"
@@ -30,9 +30,12 @@ int ReadCardTags(CComm& comm, int* suit, int* value) {
   return 1;
 }
 
+// The same digits as "%ld", without the formatter's cost: every card of
+// every deal is written with two of these.
 int SetTagLong(CComm& comm, long number) {
   char text[32];
-  std::snprintf(text, sizeof(text), "%ld", number);
+  const std::to_chars_result end = std::to_chars(text, text + sizeof(text) - 1, number);
+  *end.ptr = '\0';
   return comm.SetTagValue(text);
 }
 

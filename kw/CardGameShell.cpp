@@ -5,6 +5,7 @@
 #include "framework/shell/Buttons.h"
 #include "framework/shell/CasinoCfg.h"
 #include "framework/shell/HelpPage.h"
+#include "framework/shell/KeyButtons.h"
 #include "framework/shell/OptionsDialog.h"
 #include "framework/shell/QuitQuestion.h"
 #include "framework/shell/SettingsFile.h"
@@ -63,7 +64,8 @@ void Close(const CardGameTable& game, plat::HWND window) {
 // otherwise sweep the result away before it could be read.
 int gContinueKeyDown = 0;
 
-void KeyDown(const CardGameTable& game, plat::LPARAM lParam) {
+void KeyDown(const CardGameTable& game, plat::WPARAM key, plat::LPARAM lParam) {
+  EscapeCloses(plat::WM_KEYDOWN, key);
   if ((lParam & plat::KEY_REPEAT_FLAG) == 0) gContinueKeyDown = game.waitingForNewGame();
 }
 
@@ -73,7 +75,7 @@ void KeyUp(const CardGameTable& game, plat::HWND window, plat::WPARAM key) {
     if (!gCardGameOptions.newGameButton) game.setNewGameMark();
   }
   gContinueKeyDown = 0;
-  if (key == plat::VK_ESCAPE) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+  if (EscapeCloses(plat::WM_KEYUP, key)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
   // Through the button, so the repeat reaches the saved-game log.
   if (key == plat::VK_SPACE) PressButton(game.repeatBetButton, kPressLeft);
 }
@@ -106,7 +108,7 @@ plat::LRESULT CardGameWindowMessage(const CardGameTable& game, plat::HWND window
       if (plat::LOWORD(wParam) != kHelpCommand) break;
       OpenHelpPage(game.helpPage);
       return 0;
-    case plat::WM_KEYDOWN: KeyDown(game, lParam); return 0;
+    case plat::WM_KEYDOWN: KeyDown(game, wParam, lParam); return 0;
     case plat::WM_KEYUP: KeyUp(game, window, wParam); return 0;
     case plat::WM_CHAR: PressKeyButton(game.keys, game.keyCount, wParam, lParam); return 0;
     default: break;

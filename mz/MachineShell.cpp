@@ -26,7 +26,6 @@ constexpr OptionsDialogHooks kHooks{NoGameBoxes, NoGameBoxes};
 
 std::string gCaption;
 plat::DLGTEMPLATE gDialog{};
-int gEscapePressed = 0;
 
 }  // namespace
 
@@ -45,15 +44,6 @@ void ShowPrompt(const char* text) {
   PrintStatusMsg("%s", text);
 }
 
-int EscapeCloses(plat::UINT message, plat::WPARAM key) {
-  if (key != plat::VK_ESCAPE) return 0;
-  if (message == plat::WM_KEYDOWN) gEscapePressed = 1;
-  if (message != plat::WM_KEYUP) return 0;
-  const int closes = gEscapePressed;
-  gEscapePressed = 0;
-  return closes;
-}
-
 plat::INT_PTR MachineConfigDlgProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM) {
   return OptionsDialogStep(kHooks, dialog, message, wParam);
 }
@@ -63,7 +53,6 @@ plat::DLGTEMPLATE MachineConfigDialog(const char* caption) {
 }
 
 void RegisterMachineConfigDialog(const char* name) {
-  gEscapePressed = 0;
   gCaption = std::string(name) + " Configuration";
   gDialog = MachineConfigDialog(gCaption.c_str());
   plat::RegisterDialogResource(kOptionsDialogResource, &gDialog);

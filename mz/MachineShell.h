@@ -33,10 +33,6 @@ void RegisterMachineConfigDialog(const char* name);
 // in a box titled name.
 void ShowMachineOptions(const char* name);
 
-// Escape closes the window when it is let go, but only an Escape pressed in
-// the window: the release of one that cancelled a dialog closes nothing.
-// Answers 1 for the release that closes; give it every key message.
-int EscapeCloses(plat::UINT message, plat::WPARAM key);
 
 // The end states of a machine's client, in order: write Casino.cfg, hand
 // back with -1; write Casino.cfg, the "FATAL ERROR" box, hand back with -2.

@@ -117,6 +117,8 @@ void Act(int b) {
 void Release(int b) {
   Act(b);
   DrawButtonReleased(b);
+  // The chip's face comes back under the ring that now stands around it.
+  if (b >= kButtonChip1 && b < kButtonChip1 + 5) DrawSelectionRing();
 }
 
 void Press(int b) {

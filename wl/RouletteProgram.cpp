@@ -2,6 +2,7 @@
 
 #include "framework/shell/CasinoCfg.h"
 #include "framework/shell/HelpPage.h"
+#include "framework/shell/KeyButtons.h"
 #include "framework/shell/Program.h"
 #include "framework/shell/QuitQuestion.h"
 #include "framework/shell/ShellGlobals.h"
@@ -85,11 +86,11 @@ plat::LRESULT MainWndProc(plat::HWND window, plat::UINT message, plat::WPARAM wP
   switch (message) {
     case plat::WM_CLOSE: Close(window); return 0;
     case plat::WM_KEYDOWN:
-      mz::EscapeCloses(message, wParam);
+      EscapeCloses(message, wParam);
       if ((lParam & (plat::LPARAM{1} << 30)) == 0) KeyDown(wParam);
       return 0;
     case plat::WM_KEYUP:
-      if (mz::EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
+      if (EscapeCloses(message, wParam)) plat::PostMessage(window, plat::WM_CLOSE, 0, 0);
       KeyUp(wParam);
       return 0;
     case plat::WM_COMMAND:

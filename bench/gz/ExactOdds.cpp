@@ -12,6 +12,13 @@ namespace gz::sim {
 
 namespace {
 
+// One strength in this many of a triple's sorted run is sampled.
+constexpr int kSampleStride = 32;
+
+}  // namespace
+
+namespace {
+
 constexpr int kCards = 52;
 
 struct Binomials {
@@ -129,6 +136,17 @@ CExactOdds::CExactOdds() : strength_(kAllHands) {
       sortedFour_[r * perFour + fillFour[r]++] = s;
     });
   }
+  const int samples = (perThree + kSampleStride - 1) / kSampleStride;
+  sampleThree_.resize(fillThree.size() * samples);
+  for (std::size_t r = 0; r < fillThree.size(); ++r) {
+    for (int k = 0; k < samples; ++k) sampleThree_[r * samples + k] = sortedThree_[r * perThree + k * kSampleStride];
+  }
+  unqualifiedOne_.resize(kCards);
+  for (int card = 0; card < kCards; ++card) unqualifiedOne_[card] = belowOne_[card * limits + qualifying_];
+  unqualifiedTwo_.resize(kChoose.c[kCards][2]);
+  for (std::size_t pair = 0; pair < unqualifiedTwo_.size(); ++pair) {
+    unqualifiedTwo_[pair] = belowTwo_[pair * limits + qualifying_];
+  }
   unqualifiedThree_.resize(fillThree.size());
   for (std::size_t r = 0; r < fillThree.size(); ++r) {
     const auto first = sortedThree_.begin() + static_cast<long long>(r) * perThree;
@@ -170,7 +188,39 @@ long long CExactOdds::CountBelow(const int* subset, int count, int limit) const 
   }
 }
 
+void CExactOdds::LookAhead(const int* subset, int count, int strength) const {
+  const int limits = strengths_ + 1;
+  switch (count) {
+    case 1: return __builtin_prefetch(&belowOne_[subset[0] * limits + strength]);
+    case 2: return __builtin_prefetch(&belowTwo_[SubsetRank(subset, 2) * limits + strength]);
+    case 3: {
+      const int samples = (static_cast<int>(kChoose.c[kCards - 3][2]) + kSampleStride - 1) / kSampleStride;
+      const std::uint16_t* sample = &sampleThree_[SubsetRank(subset, 3) * samples];
+      __builtin_prefetch(sample);
+      return __builtin_prefetch(sample + samples - 1);
+    }
+    case 4: {
+      const std::uint16_t* run = &sortedFour_[SubsetRank(subset, 4) * (kCards - 4)];
+      __builtin_prefetch(run);
+      return __builtin_prefetch(run + kCards - 5);
+    }
+    case 5: return __builtin_prefetch(&strength_[SubsetRank(subset, 5)]);
+    default: return;
+  }
+}
+
 void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long long below[3]) const {
+  if (count == 1 || count == 2) {
+    // The row of a card or a pair: its two counts at the strength lie side
+    // by side, and the one below qualifying is worked once.
+    const int limits = strengths_ + 1;
+    const long long rank = count == 1 ? subset[0] : SubsetRank(subset, 2);
+    const std::int32_t* row = (count == 1 ? belowOne_.data() : belowTwo_.data()) + rank * limits;
+    below[0] = count == 1 ? unqualifiedOne_[rank] : unqualifiedTwo_[rank];
+    below[1] = row[strength];
+    below[2] = row[strength + 1];
+    return;
+  }
   if (count != 3 && count != 4) {
     below[0] = CountBelow(subset, count, qualifying_);
     below[1] = CountBelow(subset, count, strength);
@@ -182,7 +232,22 @@ void CExactOdds::CountBelowEach(const int* subset, int count, int strength, long
   const auto first = (count == 3 ? sortedThree_.begin() : sortedFour_.begin()) + rank * n;
   const auto last = first + n;
   below[0] = count == 3 ? unqualifiedThree_[rank] : unqualifiedFour_[rank];
-  auto at = std::lower_bound(first, last, strength);
+  auto from = first;
+  auto to = last;
+  if (count == 3) {
+    // The triple's run is 2 KB: its sample finds the one block to search,
+    // so a search reads two short stretches instead of a dozen far apart.
+    const int samples = (n + kSampleStride - 1) / kSampleStride;
+    const auto sample = sampleThree_.begin() + rank * samples;
+    const int block = static_cast<int>(std::lower_bound(sample, sample + samples, strength) - sample);
+    if (block == 0) {
+      to = first;
+    } else {
+      from = first + (block - 1) * kSampleStride;
+      to = first + std::min(n, block * kSampleStride);
+    }
+  }
+  auto at = std::lower_bound(from, to, strength);
   below[1] = at - first;
   while (at != last && *at == strength) ++at;
   below[2] = at - first;
@@ -193,8 +258,12 @@ DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard
   std::sort(sortedPlayer, sortedPlayer + 5);
   const int playerStrength = Strength(player);
   long long below[3] = {};  // the dealer's hands below each limit
+  // Every subset first, with a look ahead at the tables each will read:
+  // the reads are far apart, and the memory works on them together.
+  int subsets[32][6];
+  int sizes[32];
   for (int mask = 0; mask < 32; ++mask) {
-    int subset[6];
+    int* subset = subsets[mask];
     int n = 0;
     bool placed = false;
     for (int i = 0; i < 5; ++i) {
@@ -206,9 +275,13 @@ DealerCounts CExactOdds::CountDealerHands(const std::int32_t* player, int upCard
       subset[n++] = sortedPlayer[i];
     }
     if (!placed) subset[n++] = upCard;
+    sizes[mask] = n;
+    LookAhead(subset, n, playerStrength);
+  }
+  for (int mask = 0; mask < 32; ++mask) {
     const int sign = (__builtin_popcount(mask) & 1) ? -1 : 1;
     long long each[3];
-    CountBelowEach(subset, n, playerStrength, each);
+    CountBelowEach(subsets[mask], sizes[mask], playerStrength, each);
     for (int i = 0; i < 3; ++i) below[i] += sign * each[i];
   }
   // Every hand holding the up card and none of the player's other cards.

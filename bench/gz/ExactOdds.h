@@ -44,6 +44,8 @@ class CExactOdds {
   // The same below the qualifying strength, below strength and below
   // strength + 1, in that order: one search a subset, as a hand is played.
   void CountBelowEach(const int* subset, int count, int strength, long long below[3]) const;
+  // Asks the memory early for what CountBelowEach will read first.
+  void LookAhead(const int* subset, int count, int strength) const;
 
   int strengths_ = 0;
   int qualifying_ = 0;
@@ -53,7 +55,10 @@ class CExactOdds {
   std::vector<std::int32_t> belowTwo_;       // [pair rank][limit]
   std::vector<std::uint16_t> sortedThree_;   // 1176 ascending strengths per triple
   std::vector<std::uint16_t> sortedFour_;    // 48 per quadruple
-  std::vector<std::int32_t> unqualifiedThree_;  // below qualifying, per triple
+  std::vector<std::uint16_t> sampleThree_;   // every kSampleStride-th of each triple's run
+  std::vector<std::int32_t> unqualifiedOne_;    // below qualifying, per card
+  std::vector<std::int32_t> unqualifiedTwo_;    // per pair
+  std::vector<std::int32_t> unqualifiedThree_;  // per triple
   std::vector<std::int32_t> unqualifiedFour_;   // and per quadruple
 };
 

@@ -8,7 +8,6 @@
 #include "gz/CaribbeanProtocol.h"
 #include "gz/CaribbeanServer.h"
 #include "gz/Settlement.h"
-#include "tests/support/PokerOracle.h"
 
 namespace gz::sim {
 
@@ -48,10 +47,8 @@ SimTable::SimTable(const CExactOdds& odds, bool best)
 SimTable::~SimTable() { CaribbeanServerShell::Free(record_); }
 
 int SimTable::PlayHand(double ante, CCentLedger* expected, double* net, bool* qualified) {
-  char packet[96];
-  std::snprintf(packet, sizeof(packet), "command=%s&%s=%.2f", kFirstDeal, kAnteTag, ante);
   if (!link_.ExchangeOk("command=BEGINPLAY")) return 0;
-  CKeyValueList* first = link_.Exchange(packet);
+  CKeyValueList* first = link_.Exchange(firstDeal_);
   std::int32_t cards[kDealtCards];
   double money = 0;
   if (first == nullptr || !ReadNumbers(first->GetValue(kFirstCardsTag), cards, 6, nullptr)) {
@@ -70,13 +67,14 @@ int SimTable::PlayHand(double ante, CCentLedger* expected, double* net, bool* qu
     return 0;
   }
   const std::int32_t* dealer = cards + 5;
-  *qualified = test::Qualifies(dealer);
+  // The strengths come from the oracle's own ranking, worked once.
+  const int house = odds_.Strength(dealer);
+  *qualified = house >= odds_.QualifyingStrength();
   double credit = 0, debit = ante;  // the ante goes first
   if (call) {
     int result = kDealerNotQualifiedResult;
     if (*qualified) {
       const int player = odds_.Strength(cards);
-      const int house = odds_.Strength(dealer);
       result = player > house ? category : player < house ? -odds_.Category(dealer) : kTie;
     }
     const CaribbeanSettlement s = SettleCall(result, ante);
@@ -98,6 +96,7 @@ SimTally SimTable::Play(long long hands, double ante, int (*random)()) {
   dbSetBalance(1, kStartBalance);
   game::SetServerRandomSource(random);
   CCentLedger expected(kStartBalance);
+  std::snprintf(firstDeal_, sizeof(firstDeal_), "command=%s&%s=%.2f", kFirstDeal, kAnteTag, ante);
   if (!link_.ExchangeOk("command=CLIENTINIT")) hands = 0;
   for (long long hand = 0; hand < hands; ++hand) {
     double net = 0;

@@ -47,6 +47,7 @@ class SimTable {
   bool best_;
   CaribbeanServerRecord* record_;
   CScriptedServerLink link_;
+  char firstDeal_[96] = "";  // the FIRSTDEAL packet at the ante played
 };
 
 }  // namespace gz::sim

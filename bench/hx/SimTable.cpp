@@ -72,12 +72,16 @@ int CSimTable::TakeCards(const char* owner, SimHand* hand, int* ranks) {
   int suit = -1;
   int count = 0;
   for (const CKeyValue* node = link_.Answer().head; node != nullptr; node = node->Next()) {
-    if (IsOwner(node->key)) {
+    if (node->key == nullptr) continue;
+    // The card's own tags first: they are most of an answer.
+    const bool type = node->key[0] == 'T' && std::strcmp(node->key, "TYPE") == 0;
+    const bool valueTag = !type && node->key[0] == 'V' && std::strcmp(node->key, "VALUE") == 0;
+    if (!type && !valueTag && IsOwner(node->key)) {
       mine = std::strcmp(node->key, owner) == 0;
       suit = -1;
-    } else if (mine && std::strcmp(node->key, "TYPE") == 0) {
+    } else if (mine && type) {
       suit = SuitOf(node->value);
-    } else if (mine && std::strcmp(node->key, "VALUE") == 0) {
+    } else if (mine && valueTag) {
       const int value = node->value != nullptr ? std::atoi(node->value) : 0;
       if (suit < 0 || value < 1 || value > 13) return -1;
       const unsigned long long bit = 1ull << (suit * 13 + value - 1);

@@ -93,7 +93,8 @@ void BM_Present50DirtyRectangles(benchmark::State& state) {
 BENCHMARK(BM_Present50DirtyRectangles)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // The same on a maximised window, where the picture is scaled to the screen
-// as the games show it by default.
+// as the games show it by default: 1280 x 960 on a 1280 x 1024 screen, twice
+// the picture each way, so that each rectangle is four times the pixels.
 void BM_Present50DirtyRectanglesMaximised(benchmark::State& state) {
   static CScreen screen;
   static const bool ready = screen.Open();

@@ -120,14 +120,13 @@ int AnswerUnexpected(CComm& comm, const char* errorText) {
 }
 
 int FormatMoney(double value, char* text, std::size_t size) {
-  // An amount within a millionth of a cent of whole cents prints as those
-  // cents and four zeros, as "%f" does; a server sends several a round, and
-  // the general formatter costs more than all the rest of a packet.
-  constexpr double kLargest = 1e7;
-  const double scaled = value * 100.0;
-  const double cents = std::round(scaled);
-  if (size >= 32 && std::fabs(value) < kLargest && std::fabs(scaled - cents) < 1e-5 &&
-      !(cents == 0 && std::signbit(value))) {
+  // The double nearest to a whole number of cents (as the account keeps
+  // money) lies within half a millionth of it below 2^33, so "%f" writes
+  // those cents and four zeros: a server sends several amounts a round, and
+  // the general formatter costs more than the rest of a packet.
+  constexpr double kLargest = 8e9;
+  const double cents = std::round(value * 100.0);
+  if (size >= 32 && std::fabs(value) < kLargest && cents / 100.0 == value && !(cents == 0 && std::signbit(value))) {
     long long whole = static_cast<long long>(std::fabs(cents));
     char digits[24];
     int n = 0;

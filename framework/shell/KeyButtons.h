@@ -14,3 +14,11 @@ int ButtonOfKey(const KeyButton* table, int count, char key);
 // auto-repeats and keys of no button do nothing.
 void PressKeyButton(const KeyButton* table, int count, plat::WPARAM character,
                     plat::LPARAM keyData);
+
+// Escape closes a game's window when it is let go, but only an Escape
+// pressed in the window: the release of one that closed a dialog or a box
+// closes nothing. Give it every WM_KEYDOWN and WM_KEYUP of the window;
+// answers 1 for the release that closes.
+int EscapeCloses(plat::UINT message, plat::WPARAM key);
+// Forgets an Escape pressed in an earlier run.
+void ResetEscapeKey();

@@ -34,10 +34,21 @@ plat::DWORD UntilIdleDue() {
   return due > 0 ? static_cast<plat::DWORD>(due) : 0;
 }
 
-// Waits for the next frame or alive query, or a message before it. 1 when
-// the time ran out (the next one is due now), 0 when messages are to be
-// looked at first.
-int IdleWaitRanOut() {
+// Sleeps quietMs, looking at no message, then waits for the next frame or
+// alive query, or a message before it. 1 when the time ran out (the next
+// one is due now), 0 when messages are to be looked at first. While nothing
+// arrives one wait covers both: each wake-up costs an idle program as much
+// as its frame.
+int IdleWaitRanOut(plat::DWORD quietMs) {
+  const plat::DWORD quietEnd = plat::timeGetTime() + quietMs;
+  if (quietMs && !gTimer.HasFired() && UntilIdleDue() > quietMs) {
+    if (!plat::WaitMessageTimeout(UntilIdleDue())) return 1;
+    // What came waits until the sleep would have ended.
+    const auto left = static_cast<std::int32_t>(quietEnd - plat::timeGetTime());
+    if (left > 0) plat::Sleep(static_cast<plat::DWORD>(left));
+    return gTimer.HasFired() ? 1 : 0;
+  }
+  if (quietMs) plat::Sleep(quietMs);
   if (gTimer.HasFired()) return 1;
   const plat::DWORD wait = UntilIdleDue();
   return wait && !plat::WaitMessageTimeout(wait) ? 1 : 0;
@@ -66,10 +77,14 @@ int RunMessageLoop() {
         plat::DispatchMessage(&msg);
       }
     } else if (gActive) {
-      do {
+      for (;;) {
         IdleTick();
-        if (gGame->idleSleep) plat::Sleep(gGame->idleSleep);
-      } while (gLinkReady && gActive && IdleWaitRanOut());
+        if (!gLinkReady || !gActive) {
+          if (gGame->idleSleep) plat::Sleep(gGame->idleSleep);
+          break;
+        }
+        if (!IdleWaitRanOut(gGame->idleSleep)) break;
+      }
     } else {
       plat::WaitMessage();
     }

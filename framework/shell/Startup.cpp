@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/shell/ErrorBox.h"
+#include "framework/shell/KeyButtons.h"
 #include "framework/shell/LagMeter.h"
 #include "framework/shell/MessageLoop.h"
 #include "framework/shell/Random.h"
@@ -36,6 +37,7 @@ void ResetRunState() {
   gErrorText[0] = '\0';
   ForgetSettings();
   ResetStatusLine();
+  ResetEscapeKey();
   ResetLagMeter();
   ResetFramePump();
   RestartTicker();

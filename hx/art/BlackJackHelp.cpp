@@ -119,9 +119,9 @@ std::string BlackJackHelpPage() {
       {"HELP", "! or F1", "Shows this page."},
       {"EXIT", "Esc", "Returns to the main menu between rounds."},
   });
-  page += "<h2>Options</h2>\n<p>OPTIONS opens a box with five switches: Show animations, Play sound effects, Play "
-          "midi music, Play voice samples (the dealer's voice) and Use New Game button (when it is off, a click "
-          "anywhere starts the next round). Ok keeps the choice, Cancel leaves the options as they were.</p>\n";
+  page += artwork::OptionsSection({"Show animations", "Play sound effects", "Play midi music",
+                                   "Play voice samples (the dealer's voice)",
+                                   "Use New Game button (when it is off, a click anywhere starts the next round)"});
   page += artwork::HelpPageEnd();
   return page;
 }

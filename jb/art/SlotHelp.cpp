@@ -101,8 +101,7 @@ std::string SlotHelpPage() {
       {"HELP", "F1", "Shows this page."},
       {"QUIT", "Esc", "Returns to the main menu between spins."},
   });
-  page += "<h2>Options</h2>\n<p>OPTIONS opens a box with three switches: Show animations, Play sound effects and "
-          "Play midi music. Ok keeps the choice, Cancel leaves the options as they were.</p>\n";
+  page += artwork::OptionsSection({"Show animations", "Play sound effects", "Play midi music"});
   page += artwork::HelpPageEnd();
   return page;
 }

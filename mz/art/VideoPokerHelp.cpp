@@ -89,9 +89,9 @@ std::string VideoPokerHelpPage() {
       {"HELP", "p or F1", "Shows this page."},
       {"EXIT", "Esc", "Returns to the main menu between hands."},
   });
-  page += "<h2>Options</h2>\n<p>OPTIONS opens a box with three switches: Show animations (the turning cards and "
-          "the coins), Play sound effects and Play midi music. Ok keeps the choice, Cancel leaves the options "
-          "as they were. The coin value you last used is kept for the next time you play.</p>\n";
+  page += artwork::OptionsSection(
+      {"Show animations (the turning cards and the coins)", "Play sound effects", "Play midi music"},
+      "The coin value you last used is kept for the next time you play.");
   page += artwork::HelpPageEnd();
   return page;
 }

@@ -59,10 +59,10 @@ std::string KenoHelpPage() {
       {"HELP", "F1", "Shows this page."},
       {"QUIT", "Esc", "Returns to the main menu between games."},
   });
-  page += "<h2>Options</h2>\n<p>OPTIONS opens a box with five switches. Use New Game button: when it is off, any "
-          "key or click starts the next game instead of NEW GAME. Animate the bowl: the bowl turns while the "
-          "balls are drawn. Show animations, Play sound effects and Play midi music. Ok keeps the choice, "
-          "Cancel leaves the options as they were.</p>\n";
+  page += artwork::OptionsSection({"Use New Game button (when it is off, any key or click starts the next game "
+                                   "instead of NEW GAME)",
+                                   "Animate the bowl (the bowl turns while the balls are drawn)", "Show animations",
+                                   "Play sound effects", "Play midi music"});
   page += artwork::HelpPageEnd();
   return page;
 }

@@ -38,10 +38,11 @@ bool AllowsQuit(HWND hwnd, UINT filterMin, UINT filterMax) {
 }
 
 // Until a message waits or another program has sent one; no limit when limitMs is negative.
+// The wait itself handles what is pending: a pass over the native events
+// before it would cost each idle frame a second one.
 bool AwaitArrival(long long limitMs) {
   const DWORD start = timeGetTime();
   const unsigned long before = Arrivals();
-  PumpNativeEvents();
   for (;;) {
     if (MessageWaiting() || Arrivals() != before) return true;
     const DWORD spent = timeGetTime() - start;
@@ -54,17 +55,16 @@ bool AwaitArrival(long long limitMs) {
 bool IsMouse(UINT m) { return m >= WM_MOUSEMOVE && m <= WM_RBUTTONUP; }
 
 bool TakePaint(const MessageFilter& filter, bool remove, MSG* out) {
-  for (CWindowCore* w : WindowTable().All()) {
-    if (!w->needsPaint || !FindCore(w->handle) || !IsWindowVisible(w->handle)) continue;
-    const MSG m = MakeMessage(w->handle, WM_PAINT, 0, 0, POINT{0, 0});
-    if (filter && !filter(m)) continue;
-    *out = m;
-    // Taking the paint validates: a loop that never dispatches it would
-    // otherwise get it for ever. BeginPaint still erases.
-    if (remove) w->needsPaint = false;
-    return true;
-  }
-  return false;
+  CWindowCore* w = WindowTable().FirstWhere([&](const CWindowCore* c) {
+    return c->needsPaint && FindCore(c->handle) && IsWindowVisible(c->handle) &&
+           (!filter || filter(MakeMessage(c->handle, WM_PAINT, 0, 0, POINT{0, 0})));
+  });
+  if (!w) return false;
+  *out = MakeMessage(w->handle, WM_PAINT, 0, 0, POINT{0, 0});
+  // Taking the paint validates: a loop that never dispatches it would
+  // otherwise get it for ever. BeginPaint still erases.
+  if (remove) w->needsPaint = false;
+  return true;
 }
 
 }  // namespace

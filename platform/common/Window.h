@@ -81,6 +81,15 @@ class CWindowTable {
   void Remove(HWND handle);
   // Every record, oldest first.
   std::vector<CWindowCore*> All() const;
+  // The oldest record pred accepts, or null, without a copy of the table
+  // (asked on every idle frame); pred must not add or remove windows.
+  template <class Pred>
+  CWindowCore* FirstWhere(Pred pred) const {
+    for (const auto& entry : m_windows) {
+      if (pred(entry.second.get())) return entry.second.get();
+    }
+    return nullptr;
+  }
   void Clear();
 
  private:

@@ -77,14 +77,16 @@ bool WindowManagerRunning() {
   auto* x11 = g_app ? g_app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11) return true;  // not X11: the compositor manages windows
   xcb_connection_t* c = x11->connection();
-  static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kCheck - 1, kCheck), nullptr);
-  if (!atom) return false;
-  const xcb_atom_t check = atom->atom;
-  std::free(atom);
-  if (check == XCB_ATOM_NONE) return false;
-  auto named = [c, check](xcb_window_t on) {
+  static xcb_atom_t check = XCB_ATOM_NONE;  // the same on every connection to the server
+  if (check == XCB_ATOM_NONE) {
+    static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kCheck - 1, kCheck), nullptr);
+    if (atom) check = atom->atom;
+    std::free(atom);
+    if (check == XCB_ATOM_NONE) return false;
+  }
+  auto named = [c](xcb_window_t on) {
     xcb_get_property_reply_t* p =
         xcb_get_property_reply(c, xcb_get_property(c, 0, on, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     xcb_window_t window = XCB_NONE;

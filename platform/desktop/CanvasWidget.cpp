@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QShowEvent>
 
@@ -15,6 +16,7 @@
 #include "platform/desktop/ChangedRegion.h"
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/Pump.h"
+#include "platform/desktop/ScaledCopy.h"
 #include "platform/desktop/StartupTrace.h"
 #include "platform/desktop/WindowTable.h"
 
@@ -36,6 +38,18 @@ QSize CCanvasWidget::CanvasSize() const {
 namespace {
 
 SIZE ToSize(QSize s) { return SIZE{s.width(), s.height()}; }
+
+// The image the painter writes when it is the widget's own pixels (the
+// backing store of a window) in the canvas's format, else null.
+QImage* PaintedImage(QPainter& painter, const QImage& canvas) {
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity()) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const bool sameFormat = image->format() == canvas.format() ||
+                          (image->format() == QImage::Format_ARGB32_Premultiplied &&
+                           canvas.format() == QImage::Format_RGB32);
+  return sameFormat && image->depth() == 32 && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
 
 }  // namespace
 
@@ -71,14 +85,24 @@ void CCanvasWidget::CanvasChanged(const QRect& canvasRect) {
 
 void CCanvasWidget::ShowChanges() {
   const QRect r = PictureRect();
-  if (r.size() != CanvasSize()) {
-    for (QRect& changed : m_changed) {
-      const QPoint a = FromPicture(changed.topLeft());
-      const QPoint b = FromPicture(changed.bottomRight() + QPoint(1, 1));
-      changed = QRect(a, b).adjusted(-1, -1, 1, 1);
+  const int factor = WholeScale(CanvasSize(), r);
+  if (factor) {
+    // The region is built from the canvas rectangles, then scaled: each piece
+    // stays one piece, and the scaled blocks meet exactly.
+    QRegion region = ChangedRegion(&m_changed);
+    m_changed.clear();
+    std::vector<QRect> scaled;
+    for (const QRect& piece : region) {
+      scaled.emplace_back(r.topLeft() + piece.topLeft() * factor, piece.size() * factor);
     }
-  } else {
-    for (QRect& changed : m_changed) changed.translate(r.topLeft());
+    region.setRects(scaled.data(), static_cast<int>(scaled.size()));
+    repaint(region);
+    return;
+  }
+  for (QRect& changed : m_changed) {
+    const QPoint a = FromPicture(changed.topLeft());
+    const QPoint b = FromPicture(changed.bottomRight() + QPoint(1, 1));
+    changed = QRect(a, b).adjusted(-1, -1, 1, 1);
   }
   const QRegion region = ChangedRegion(&m_changed);
   m_changed.clear();
@@ -101,6 +125,11 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& area : changed.intersected(r)) {
       painter.drawImage(area.topLeft(), w->canvas, area.translated(-r.topLeft()));
     }
+    return;
+  }
+  QImage* target = WholeScale(w->canvas.size(), r) ? PaintedImage(painter, w->canvas) : nullptr;
+  if (target) {
+    for (const QRect& area : changed.intersected(r)) CopyScaled(w->canvas, r, area, target);
     return;
   }
   // Scaled: each area from the canvas pixels that land in it (one more on

@@ -29,6 +29,8 @@ struct Look {
 };
 
 xcb_window_t g_lastSeen = XCB_NONE;
+// No window has this id: the next look counts as a change.
+constexpr xcb_window_t kLookAgain = 0xFFFFFFFFu;
 
 xcb_atom_t AtomOf(xcb_connection_t* c, const char* name, std::uint16_t length) {
   xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, length, name), nullptr);
@@ -58,7 +60,7 @@ xcb_window_t KeyboardWindow(xcb_connection_t* c, xcb_window_t root) {
 }
 
 // Every window this program made carries its connection's id base, those
-// already gone too.
+// already gone too; another program's window that is gone has nobody's keyboard.
 Look LookNow() {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return Look{XCB_NONE, QApplication::activeWindow() ? Holder::kThisProgram : Holder::kOtherProgram};
@@ -67,8 +69,14 @@ Look LookNow() {
   const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
   const xcb_window_t window = KeyboardWindow(c, root);
   if (window == XCB_NONE || window == root) return Look{window, Holder::kNobody};
-  const bool ours = (window & ~setup->resource_id_mask) == setup->resource_id_base;
-  return Look{window, ours ? Holder::kThisProgram : Holder::kOtherProgram};
+  if ((window & ~setup->resource_id_mask) == setup->resource_id_base) return Look{window, Holder::kThisProgram};
+  // A window manager names the window that had the keyboard until it has
+  // heard that the window is gone.
+  xcb_get_window_attributes_reply_t* a =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  const bool exists = a != nullptr;
+  std::free(a);
+  return Look{window, exists ? Holder::kOtherProgram : Holder::kNobody};
 }
 
 // Nobody's keyboard leaves the program as it is: in front when it was.
@@ -76,11 +84,9 @@ void Follow(const Look& look) {
   if (look.holder == Holder::kOtherProgram) {
     common::SetAppActive(false);
   } else if (look.holder == Holder::kThisProgram && !common::ProgramActive()) {
-    const HWND h = WindowOfWidget(QWidget::find(look.window));
-    if (h) {
+    // A window manager may still name a window of ours that is gone.
+    if (const HWND h = WindowOfWidget(QWidget::find(look.window))) {
       common::ActivatedByDevice(h, WindowOfWidget(QApplication::focusWidget()));
-    } else {
-      common::SetAppActive(true);
     }
   }
 }
@@ -91,14 +97,19 @@ void WatchKeyboard() {
   g_lastSeen = LookNow().window;
   // A window's own activation tells the model which one is active; this
   // tells it that a window of the program took the keyboard (a message box
-  // has no activation of its own), or that another program took it.
+  // has no activation of its own), or that another program took it. Without
+  // a window of its own the program does not come to the front.
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+    // While another program's answer is awaited only sent messages may
+    // reach window procedures: the next look tells the change.
+    if (InsideSendWait()) {
+      g_lastSeen = kLookAgain;
+      return;
+    }
     CQtEntry entry;
     if (state == Qt::ApplicationActive) {
       if (const HWND h = WindowOfWidget(QApplication::activeWindow())) {
         common::ActivatedByDevice(h, WindowOfWidget(QApplication::focusWidget()));
-      } else if (!common::ProgramActive()) {
-        common::SetAppActive(true);
       }
       return;
     }
@@ -108,6 +119,7 @@ void WatchKeyboard() {
   });
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, qApp, [] {
+    if (InsideSendWait()) return;
     CQtEntry entry;
     const Look look = LookNow();
     if (look.window == g_lastSeen) return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/common/Device.h"
+#include "platform/desktop/WaitEnd.h"
 
 namespace plat::desktop {
 namespace {
@@ -21,7 +22,8 @@ int g_qtDepth = 0;
 int g_sendWaitDepth = 0;
 std::vector<QPointer<QWidget>> g_retired;
 std::vector<QPointer<QWidget>> g_repaintLater;
-QTimer* g_waitTimer = nullptr;
+QTimer* g_waitTimer = nullptr;  // where glib does not end the waits
+bool g_waitEnds = false;          // glib ends them (WaitEnd.h)
 std::atomic<QAbstractEventDispatcher*> g_mainDispatcher{nullptr};
 
 void DeleteRetired() {
@@ -40,9 +42,17 @@ void RepaintDeferred() {
 
 // A wait for more events ends at the latest after maxWaitMs (negative: no limit).
 void ProcessEvents(QEventLoop::ProcessEventsFlags flags, int maxWaitMs) {
-  if (maxWaitMs >= 0 && g_waitTimer) g_waitTimer->start(maxWaitMs);
-  QCoreApplication::processEvents(flags);
-  if (g_waitTimer) g_waitTimer->stop();
+  if (maxWaitMs < 0 || !(flags & QEventLoop::WaitForMoreEvents)) {
+    QCoreApplication::processEvents(flags);
+  } else if (g_waitEnds) {
+    SetWaitEnd(maxWaitMs);
+    QCoreApplication::processEvents(flags);
+    ForgetWaitEnd();
+  } else if (g_waitTimer) {
+    g_waitTimer->start(maxWaitMs);
+    QCoreApplication::processEvents(flags);
+    g_waitTimer->stop();
+  }
 }
 
 void HandleEvents(QEventLoop::ProcessEventsFlags flags, int maxWaitMs) {
@@ -77,14 +87,18 @@ void WaitForSentOnly(int maxWaitMs) {
 }
 
 void InitPump() {
+  g_mainDispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+  g_waitEnds = OpenWaitEnd();
+  if (g_waitEnds) return;
   g_waitTimer = new QTimer;
   g_waitTimer->setSingleShot(true);
   g_waitTimer->setTimerType(Qt::PreciseTimer);
-  g_mainDispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
 }
 
 void ShutdownPump() {
   g_mainDispatcher = nullptr;
+  CloseWaitEnd();
+  g_waitEnds = false;
   delete g_waitTimer;
   g_waitTimer = nullptr;
   g_repaintLater.clear();

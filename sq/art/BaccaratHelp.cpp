@@ -137,10 +137,9 @@ std::string BaccaratHelpPage() {
       {"HELP", "p or F1", "Shows this page."},
       {"EXIT", "Esc", "Returns to the main menu between coups."},
   });
-  page += "<h2>Options</h2>\n<p>OPTIONS opens a box with five switches: Show animations, Play sound effects, Play "
-          "midi music, Play voice samples (the dealer's voice) and Enable New Game button (when it is off, a "
-          "click anywhere starts the next coup). Ok keeps the choice, Cancel leaves the options as they "
-          "were.</p>\n";
+  page += artwork::OptionsSection({"Show animations", "Play sound effects", "Play midi music",
+                                   "Play voice samples (the dealer's voice)",
+                                   "Enable New Game button (when it is off, a click anywhere starts the next coup)"});
   page += artwork::HelpPageEnd();
   return page;
 }

@@ -20,4 +20,13 @@ TEST(HelpPage, DollarsGroupThousandsAndShowCentsOnlyWhenThereAreAny) {
   EXPECT_EQ(artwork::DollarList(chips, " and "), "$1 and $5");
 }
 
+TEST(HelpPage, TheOptionsSectionCountsAndJoinsItsSwitches) {
+  EXPECT_EQ(artwork::OptionsSection({"A", "B", "C"}),
+            "<h2>Options</h2>\n<p>OPTIONS opens a box with three switches: A, B and C. Ok keeps the choice, "
+            "Cancel leaves the options as they were.</p>\n");
+  EXPECT_NE(artwork::OptionsSection({"A"}, "More.").find("one switch: A. Ok keeps the choice, Cancel leaves the "
+                                                         "options as they were. More.</p>"),
+            std::string::npos);
+}
+
 }  // namespace

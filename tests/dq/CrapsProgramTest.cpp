@@ -680,3 +680,24 @@ TEST(CrapsProgram, RollEmptiesTheStatusLineAndLayPilesLeaveThePuckInSight) {
   EXPECT_TRUE(emptyWhileRolling);
   EXPECT_EQ(promptAfter, "Place your bet please");
 }
+
+// The release of an Escape that cancelled the options dialog asks
+// nothing; Escape pressed and let go in the window asks to leave.
+TEST(CrapsProgram, OnlyAnEscapePressedInTheWindowAsksToQuit) {
+  CrapsRun run;
+  std::size_t boxesAfterDialog = 99;
+  run.When(CrapsRun::Betting, [] {
+    CrapsRun::ClickButton(dq::kButtonOptions);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  run.When(AfterFrames(3), [&] {
+    boxesAfterDialog = MessageBoxes().size();
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(plat::headless::Dialogs().size(), 1u);
+  EXPECT_EQ(boxesAfterDialog, 0u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Return to main menu?");
+}

@@ -13,6 +13,7 @@
 #include "framework/link/Db.h"
 #include "framework/shell/Buttons.h"
 #include "framework/shell/ShellGlobals.h"
+#include "framework/sound/GlyphTable.h"
 #include "hx/BlackJackButtons.h"
 #include "hx/BlackJackClient.h"
 #include "hx/BlackJackFonts.h"
@@ -152,6 +153,31 @@ TEST(BlackJackProgram, StandWinsAgainstTheDealersSeventeen) {
   LeaveAtSettlement(run, "You win $10.00");
   EXPECT_EQ(run.Run(), 0);
   EXPECT_DOUBLE_EQ(Account(), 1010.0);
+}
+
+// The win text below the hand stands whole: its box's top and bottom
+// edges run unbroken, although the places of a split hand's piles, cleared
+// as the piles are redrawn, cross it.
+TEST(BlackJackProgram, WinTextBelowTheHandIsWhole) {
+  BlackJackRun run;
+  run.decks = {"TS 8H 9D 8C 5S"};
+  plat::headless::SetMessageBoxHandler(AnswerYes);
+  BetTenAndDeal(run);
+  run.When(Deciding, [] { R::ClickButton(hx::kButtonStand); });
+  run.When(Settled, [] {
+    const int width = TextWidth(hx::gTableGlyphs.data(), "You win $10.00");
+    const int x = hx::kWinTextPlace.x - 2, y = hx::kWinTextPlace.y + hx::kLowerBoxDrop - 1;
+    int broken = 0;
+    for (int dx = 0; dx < width; ++dx) {
+      for (int dy : {0, hx::kTextStripHeight - 1}) {
+        broken += R::ScreenPixel(x + dx, y + dy) !=
+                  R::PictureColour(hx::kTextStripSource.x + 2 + dx, hx::kTextStripSource.y + dy);
+      }
+    }
+    EXPECT_EQ(broken, 0) << "the box around \"You win $10.00\" is cut";
+    R::ClickButton(hx::kButtonExit);
+  });
+  EXPECT_EQ(run.Run(), 0);
 }
 
 // The dealer's 17 is spoken to its end before the win sounds: played

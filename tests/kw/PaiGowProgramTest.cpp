@@ -450,3 +450,24 @@ TEST(PaiGowProgram, TheReleaseOfTheDoneKeyLeavesTheResultOnTheTable) {
   EXPECT_EQ(run.Run(), 0);
   EXPECT_TRUE(Sent(run, 1, "SECONDCARDS=1,4"));
 }
+
+// The card games' window: the release of an Escape that cancelled the
+// options dialog asks nothing; Escape pressed and let go asks to leave.
+TEST(PaiGowProgram, OnlyAnEscapePressedInTheWindowAsksToQuit) {
+  PaiGowRun run;
+  std::size_t boxesAfterDialog = 99;
+  run.When(Betting, [] {
+    R::ClickButton(kw::kButtonOptions);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  run.When(R::AfterFrames(3), [&] {
+    boxesAfterDialog = MessageBoxes().size();
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::TRUE, plat::FALSE);
+    plat::headless::PostKey(gMainWindow, plat::VK_ESCAPE, plat::FALSE, plat::FALSE);
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(plat::headless::Dialogs().size(), 1u);
+  EXPECT_EQ(boxesAfterDialog, 0u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, "Return to main menu?");
+}

@@ -9,9 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "artwork/Sheet.h"
@@ -27,7 +32,8 @@ namespace fs = std::filesystem;
 constexpr auto kPoll = std::chrono::milliseconds(20);
 
 // The staged tree with everything linked but the settings files, which a
-// game may write, and the main client, which finds the tree from its path.
+// game may write (a game's own copied, the shared one left out: a new
+// player's defaults), and the main client, which finds the tree from its path.
 int LinkStage(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::create_directories(to, error);
@@ -37,6 +43,7 @@ int LinkStage(const fs::path& from, const fs::path& to) {
     if (it->is_directory()) {
       fs::create_directories(target, error);
     } else if (it->path().extension() == ".INI" || it->path().filename() == "db_savef" ||
+               it->path().filename() == "Casino.cfg" ||
                it->path().filename().string().rfind("mainclient-", 0) == 0) {
       if (it->path().extension() == ".INI") fs::copy_file(it->path(), target, error);
     } else {
@@ -46,13 +53,14 @@ int LinkStage(const fs::path& from, const fs::path& to) {
   return error ? 0 : 1;
 }
 
-int Spawn(const std::vector<std::string>& argv, int outFd) {
+int Spawn(const std::vector<std::string>& argv, int outFd, int errFd = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   pid_t pid = 0;
   const int failed = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -89,14 +97,30 @@ int RunTool(const std::vector<std::string>& argv, std::string* out) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int WaitUntil(const std::function<bool()>& state, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    if (state()) return 1;
+    if (std::chrono::steady_clock::now() >= until) return 0;
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
 CDesktopPlayer::CDesktopPlayer(std::string program, std::string title)
-    : program_(std::move(program)), title_(std::move(title)) {
+    : program_(std::move(program)),
+      title_(std::move(title)),
+      pictureWidth_(artwork::kScreenWidth),
+      pictureHeight_(artwork::kScreenHeight) {
   if (folder_.Path().empty()) return;
   stage_ = folder_.Path() + "/stage";
   ready_ = LinkStage(CASINO_STAGE_DIR, stage_);
 }
 
 CDesktopPlayer::~CDesktopPlayer() {
+  for (int pid : byHand_) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
   if (mainClient_ && !WaitMainClientEnd(0)) {
     const int game = GamePid();
     if (game) ::kill(game, SIGKILL);
@@ -107,14 +131,59 @@ CDesktopPlayer::~CDesktopPlayer() {
 
 int CDesktopPlayer::StartMainClient() {
   if (!ready_ || mainClient_) return 0;
+  mainClient_ = Launch({"./mainclient", program_});
+  return mainClient_ ? 1 : 0;
+}
+
+int CDesktopPlayer::StartMainClientAlone() {
+  if (!ready_ || mainClient_) return 0;
+  mainClient_ = Launch({"./mainclient"});
+  return mainClient_ ? 1 : 0;
+}
+
+int CDesktopPlayer::Launch(const std::vector<std::string>& argv) {
   // Started from its folder, as a player types ./mainclient there; it
-  // joins the session bus of the test.
+  // joins the session bus of the test. Its terminal is a file beside it.
+  const std::string log = folder_.Path() + "/mainclient.log";
+  const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   std::error_code error;
   const fs::path here = fs::current_path(error);
   fs::current_path(stage_, error);
-  mainClient_ = Spawn({"./mainclient", program_}, -1);
+  const int pid = Spawn(argv, -1, logFd);
   fs::current_path(here, error);
-  return mainClient_ ? 1 : 0;
+  if (logFd >= 0) ::close(logFd);
+  return pid;
+}
+
+std::string CDesktopPlayer::MainClientLog() const {
+  std::ifstream in(folder_.Path() + "/mainclient.log");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int CDesktopPlayer::StartByHand(const std::string& program) {
+  if (!ready_) return 0;
+  std::error_code error;
+  const fs::path here = fs::current_path(error);
+  fs::current_path(fs::path(stage_) / "games" / program, error);
+  const int pid = error ? 0 : Spawn({"./" + program}, -1);
+  fs::current_path(here, error);
+  if (pid) byHand_.push_back(pid);
+  return pid;
+}
+
+int CDesktopPlayer::WaitProgramEnd(int pid, double seconds) {
+  const auto mine = std::find(byHand_.begin(), byHand_.end(), pid);
+  if (mine == byHand_.end()) return 1;
+  if (!WaitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, seconds)) return 0;
+  byHand_.erase(mine);
+  return 1;
+}
+
+void CDesktopPlayer::TurnTo(std::string program, std::string title, int pictureWidth, int pictureHeight) {
+  program_ = std::move(program);
+  title_ = std::move(title);
+  pictureWidth_ = pictureWidth;
+  pictureHeight_ = pictureHeight;
 }
 
 int CDesktopPlayer::WaitMainClientEnd(double seconds) {
@@ -195,34 +264,108 @@ int CDesktopPlayer::AnswerBox(unsigned long box, const char* key) const {
   return RunTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key}, nullptr) == 0;
 }
 
-namespace {
-
-int MouseOnButton(const WindowPlace& place, const ButtonEntry& button, const char* action) {
+int CDesktopPlayer::MouseOnButton(const ButtonEntry& button, const char* action) const {
+  const WindowPlace place = GameWindow();
   if (!place.id) return 0;
   const plat::POINT at = plat::common::PictureToView(
-      plat::SIZE{place.width, place.height}, plat::SIZE{artwork::kScreenWidth, artwork::kScreenHeight},
+      plat::SIZE{place.width, place.height}, plat::SIZE{pictureWidth_, pictureHeight_},
       plat::POINT{button.x + button.width / 2, button.y + button.height / 2});
   return RunTool({"xdotool", "mousemove", "--sync", std::to_string(place.x + at.x), std::to_string(place.y + at.y),
                   action, "1"},
                  nullptr) == 0;
 }
 
-}  // namespace
-
-int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {
-  return MouseOnButton(GameWindow(), button, "click");
-}
+int CDesktopPlayer::ClickButton(const ButtonEntry& button) const { return MouseOnButton(button, "click"); }
 
 int CDesktopPlayer::PressButton(const ButtonEntry& button, bool down) const {
-  return MouseOnButton(GameWindow(), button, down ? "mousedown" : "mouseup");
+  return MouseOnButton(button, down ? "mousedown" : "mouseup");
+}
+
+int CDesktopPlayer::ClickAt(unsigned long window, int x, int y) const {
+  Display* display = OpenDisplay();
+  if (!display) return 0;
+  int left = 0;
+  int top = 0;
+  Window child = 0;
+  const bool placed = XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+  XCloseDisplay(display);
+  return placed && RunTool({"xdotool", "mousemove", "--sync", std::to_string(left + x), std::to_string(top + y),
+                            "click", "1"},
+                           nullptr) == 0;
+}
+
+int CDesktopPlayer::Type(unsigned long window, const std::string& text) const {
+  return RunTool({"xdotool", "windowfocus", "--sync", std::to_string(window), "type", "--delay", "20", text},
+                 nullptr) == 0;
+}
+
+std::string CDesktopPlayer::Copied(unsigned long window, const std::vector<std::string>& keys) const {
+  Display* display = OpenDisplay();
+  if (!display) return "";
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const Atom into = XInternAtom(display, "CASINO_COPIED", False);
+  const Window mine = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  // The clipboard is emptied first, so that only what these keys copy is read.
+  XSetSelectionOwner(display, clipboard, mine, CurrentTime);
+  XSetSelectionOwner(display, clipboard, None, CurrentTime);
+  XSync(display, False);
+  std::vector<std::string> press = {"xdotool", "windowfocus", "--sync", std::to_string(window), "key",
+                                    "--clearmodifiers"};
+  press.insert(press.end(), keys.begin(), keys.end());
+  std::string text;
+  if (RunTool(press, nullptr) == 0) {
+    WaitUntil(
+        [&] {
+          XConvertSelection(display, clipboard, utf8, into, mine, CurrentTime);
+          XEvent event;
+          // The server answers None while no program owns the clipboard;
+          // an owner that never answers is asked again.
+          if (!WaitUntil([&] { return XCheckTypedWindowEvent(display, mine, SelectionNotify, &event) != 0; }, 2) ||
+              event.xselection.property == None) {
+            return false;
+          }
+          Atom type = 0;
+          int format = 0;
+          unsigned long count = 0;
+          unsigned long after = 0;
+          unsigned char* data = nullptr;
+          if (XGetWindowProperty(display, mine, into, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count,
+                                 &after, &data) == Success &&
+              data) {
+            text.assign(reinterpret_cast<const char*>(data), count);
+            XFree(data);
+          }
+          return !text.empty();
+        },
+        10);
+  }
+  XDestroyWindow(display, mine);
+  XCloseDisplay(display);
+  return text;
+}
+
+int CDesktopPlayer::CloseWindow(unsigned long window) const {
+  Display* display = OpenDisplay();
+  if (!display) return 0;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return sent ? 1 : 0;
 }
 
 int CDesktopPlayer::MoveAway() const {
   const WindowPlace place = GameWindow();
   if (!place.id) return 0;
   const plat::POINT at = plat::common::PictureToView(plat::SIZE{place.width, place.height},
-                                                     plat::SIZE{artwork::kScreenWidth, artwork::kScreenHeight},
-                                                     plat::POINT{1, 1});
+                                                     plat::SIZE{pictureWidth_, pictureHeight_}, plat::POINT{1, 1});
   return RunTool({"xdotool", "mousemove", "--sync", std::to_string(place.x + at.x), std::to_string(place.y + at.y)},
                  nullptr) == 0;
 }

@@ -1,5 +1,6 @@
 // A player at a real desktop: starts a game through the staged main client
-// in a folder of its own (its own account store and saved games), finds
+// in a folder of its own (its own account store and saved games), or the
+// main client with no names and programs by hand from their folders, finds
 // the program's windows, clicks with real X input (xdotool), looks at the
 // screen, reads the account store between main client runs and kills the
 // game as a user with kill -9 would. Needs DISPLAY; every wait is for a
@@ -7,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,6 +46,20 @@ class CDesktopPlayer {
   int Ready() const { return ready_; }
   // Starts `mainclient <program>` as a player would; 1 or 0.
   int StartMainClient();
+  // Starts `mainclient` with no names: it waits for programs started by hand.
+  int StartMainClientAlone();
+  // Starts a program by hand from its folder under games/, as a player
+  // types ./craps there; its process id, 0 when it could not be started.
+  int StartByHand(const std::string& program);
+  // Waits until a program started by hand has ended; 1, or 0 when it still
+  // runs after seconds.
+  int WaitProgramEnd(int pid, double seconds);
+  // What the main client wrote to its terminal so far.
+  std::string MainClientLog() const;
+  // The program the player now plays in the same folder (one started by
+  // hand beside the main client): its folder, its window's title and its
+  // picture's size.
+  void TurnTo(std::string program, std::string title, int pictureWidth, int pictureHeight);
   // Waits until the main client has ended (it ends with its game); 1, or 0
   // when it still runs after seconds.
   int WaitMainClientEnd(double seconds);
@@ -67,6 +83,16 @@ class CDesktopPlayer {
   // Presses (down) or lets go of the left mouse button over the centre of
   // the button's area; 1 or 0.
   int PressButton(const ButtonEntry& button, bool down) const;
+  // Clicks a point of a window's inside (a dialog's button at its place in
+  // the dialog); 1 or 0.
+  int ClickAt(unsigned long window, int x, int y) const;
+  // Types the text into the window's focused field with X key presses.
+  int Type(unsigned long window, const std::string& text) const;
+  // Presses the keys on the window (xdotool key names, e.g. ctrl+a ctrl+c)
+  // and answers what they copied to the clipboard, "" when nothing came.
+  std::string Copied(unsigned long window, const std::vector<std::string>& keys) const;
+  // Closes the window as its close box does; 1 or 0.
+  int CloseWindow(unsigned long window) const;
   // Rests the pointer on the picture's corner, over no button (a button
   // under it may show its hint on the status line).
   int MoveAway() const;
@@ -92,14 +118,25 @@ class CDesktopPlayer {
 
  private:
   int GamePid() const;
+  // Moves the pointer onto the centre of the button's area and acts there
+  // (an xdotool mouse action on the left button).
+  int MouseOnButton(const ButtonEntry& button, const char* action) const;
+  int Launch(const std::vector<std::string>& argv);
 
   std::string program_;
   std::string title_;
+  int pictureWidth_;
+  int pictureHeight_;
   TempFolder folder_;
   std::string stage_;
   int ready_ = 0;
   int mainClient_ = 0;  // the pid of the runner started, 0 when none
+  std::vector<int> byHand_;  // programs started by hand that may still run
 };
+
+// Waits until the state holds, looking at it often; 1, or 0 when it does
+// not after seconds.
+int WaitUntil(const std::function<bool()>& state, double seconds);
 
 // Runs a tool with these arguments; answers its exit code (-1 when it could
 // not be run) and what it wrote to stdout in *out (may be null).

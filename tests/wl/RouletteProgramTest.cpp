@@ -420,6 +420,28 @@ TEST(RouletteProgram, TheSelectionRingSurroundsTheSelectedChip) {
   EXPECT_EQ(oneAfter, R::PictureColour(one.x, one.y + kRingHeight / 2));
 }
 
+// Every pixel of the ring shows around the chip clicked: the chip's face,
+// drawn back as the button comes up, lies under the ring.
+TEST(RouletteProgram, TheWholeRingShowsAroundTheChipClicked) {
+  R run;
+  const ButtonEntry& five = kRouletteButtonTable[kButtonChip1 + 1];
+  const plat::COLORREF key = R::PictureColour(kRingSource.x, kRingSource.y);
+  int missing = -1;
+  run.When(R::Betting, [] { SelectValue(1); });
+  run.When(R::AfterFrames(2), [&] {
+    missing = 0;
+    for (int y = 0; y < kRingHeight; ++y) {
+      for (int x = 0; x < kRingWidth; ++x) {
+        const plat::COLORREF ring = R::PictureColour(kRingSource.x + x, kRingSource.y + y);
+        missing += ring != key && R::ScreenPixel(five.x + x, five.y + y) != ring;
+      }
+    }
+    Quit();
+  });
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(missing, 0);
+}
+
 // A prompt stays on the status line while the pointer rests over the
 // table; a hover text gives way to the prompt again.
 TEST(RouletteProgram, APromptStaysUntilTheNext) {

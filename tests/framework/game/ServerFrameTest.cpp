@@ -237,13 +237,14 @@ TEST(MoneyText, EveryAmountReadsAsTheGeneralFormatterWritesIt) {
     ASSERT_EQ(Formatted(value), Printed(value)) << cents;
   }
   std::mt19937_64 random(20261213);
-  std::uniform_real_distribution<double> any(-2e7, 2e7);
+  std::uniform_real_distribution<double> any(-2e10, 2e10);
   for (int i = 0; i < 200000; ++i) {
     const double value = i % 2 ? any(random) : std::round(any(random)) / 100.0;
     ASSERT_EQ(Formatted(value), Printed(value)) << value;
   }
   const double edges[] = {0.0, -0.0, 16.65 + 12.35, 0.1 + 0.2, 0.005, -0.005, 1e-9, -1e-9,
-                          9999999.99, -9999999.99, 1e7, 1e12, 123456789.125,
+                          9999999.99, -9999999.99, 1e7, 1e12, 123456789.125, 1e9 + 0.01,
+                          7999999999.99, 8589934591.99, -8589934592.01, 0.0078125,
                           std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0049999999, 2.675};
   for (double value : edges) EXPECT_EQ(Formatted(value), Printed(value)) << value;
 }

@@ -336,6 +336,37 @@ TEST_F(ToyProgram, AStallOf75MsCarries40MsIntoTheNextTwoFrames) {
   EXPECT_EQ(t[14] - t[13], 20u);
 }
 
+// A game that sleeps 6 ms after each idle tick: the frames stay 20 ms
+// apart, a close arriving 2 ms after a frame is taken in that frame's idle
+// time and ends the game at its next frame, and the last tick's sleep is
+// still slept.
+TEST_F(ToyProgram, TheSleepAfterATickKeepsTheFramesOnTheirGrid) {
+  static GameDefinition sleeping;
+  sleeping = ToyGameDefinition();
+  sleeping.idleSleep = 6;
+  InstallGame(sleeping);
+  StartScriptedMainClient();
+  static plat::DWORD posted = 0;
+  posted = 0;
+  gToyScript.onClientFrame = [](ToyClientRecord& c) {
+    if (c.frames != 10) return;
+    const plat::DWORD t = c.frameTimes.back();
+    plat::headless::SetIdleHook([t]() {
+      if (plat::headless::Now() < t + 2) return;
+      posted = plat::headless::Now();
+      plat::PostMessage(gMainWindow, plat::WM_CLOSE, 0, 0);
+      plat::headless::SetIdleHook(nullptr);
+    });
+  };
+  EXPECT_EQ(Run(), 0);
+  const auto& t = gToyScript.lastClient.frameTimes;
+  ASSERT_EQ(t.size(), 11u);
+  for (std::size_t i = 1; i < t.size(); ++i) EXPECT_EQ(t[i] - t[i - 1], 20u) << "frame " << i + 1;
+  EXPECT_GT(posted, t[9]);
+  EXPECT_LT(posted, t[9] + 20);
+  EXPECT_EQ(plat::headless::Now(), t.back() + 6);
+}
+
 TEST_F(ToyProgram, FiredFrameTimerRunsAFrameAtOnceAndMovesTheGrid) {
   StartScriptedMainClient();
   gToyScript.onClientFrame = [](ToyClientRecord& c) {
