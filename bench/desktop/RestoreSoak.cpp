@@ -58,9 +58,13 @@ void Soak(const DesktopGame& game, int kills, std::uint32_t seed, const char* wm
       tally.faults += std::string(game.program) + ": the table did not show\n";
       break;
     }
+    const int before = tally.kills;
     while (tally.kills < kills && run.KillAndRestore(&tally)) {
     }
     if (tally.kills >= kills) run.Finish(&tally);
+    // A run that came to no kill (no round could be begun) would be met
+    // again by every fresh one.
+    if (tally.kills == before) break;
   }
   double worst = 0;
   for (double t : tally.toTable) worst = std::max(worst, t);

@@ -264,15 +264,21 @@ int CDesktopPlayer::AnswerBox(unsigned long box, const char* key) const {
   return RunTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key}, nullptr) == 0;
 }
 
-int CDesktopPlayer::ClickButton(const ButtonEntry& button) const {
+int CDesktopPlayer::MouseOnButton(const ButtonEntry& button, const char* action) const {
   const WindowPlace place = GameWindow();
   if (!place.id) return 0;
   const plat::POINT at = plat::common::PictureToView(
       plat::SIZE{place.width, place.height}, plat::SIZE{pictureWidth_, pictureHeight_},
       plat::POINT{button.x + button.width / 2, button.y + button.height / 2});
   return RunTool({"xdotool", "mousemove", "--sync", std::to_string(place.x + at.x), std::to_string(place.y + at.y),
-                  "click", "1"},
+                  action, "1"},
                  nullptr) == 0;
+}
+
+int CDesktopPlayer::ClickButton(const ButtonEntry& button) const { return MouseOnButton(button, "click"); }
+
+int CDesktopPlayer::PressButton(const ButtonEntry& button, bool down) const {
+  return MouseOnButton(button, down ? "mousedown" : "mouseup");
 }
 
 int CDesktopPlayer::ClickAt(unsigned long window, int x, int y) const {

@@ -80,6 +80,9 @@ class CDesktopPlayer {
   int AnswerBox(unsigned long box, const char* key = "Return") const;
   // Clicks the centre of the button's area in the game's picture; 1 or 0.
   int ClickButton(const ButtonEntry& button) const;
+  // Presses (down) or lets go of the left mouse button over the centre of
+  // the button's area; 1 or 0.
+  int PressButton(const ButtonEntry& button, bool down) const;
   // Clicks a point of a window's inside (a dialog's button at its place in
   // the dialog); 1 or 0.
   int ClickAt(unsigned long window, int x, int y) const;
@@ -115,6 +118,9 @@ class CDesktopPlayer {
 
  private:
   int GamePid() const;
+  // Moves the pointer onto the centre of the button's area and acts there
+  // (an xdotool mouse action on the left button).
+  int MouseOnButton(const ButtonEntry& button, const char* action) const;
   int Launch(const std::vector<std::string>& argv);
 
   std::string program_;

@@ -65,7 +65,7 @@ std::vector<std::uint32_t> CDesktopRestoreRun::StatusLine() {
 int CDesktopRestoreRun::WaitForBets() {
   player_.MoveAway();
   const Clock::time_point hang = Clock::now() + kHang;
-  while (StatusLine() != asksForBets_) {
+  while (game_.clearsItself ? !RoundOver() : StatusLine() != asksForBets_) {
     if (Clock::now() >= hang) return 0;
     AnswerQuestion();
     std::this_thread::sleep_for(kPoll);
@@ -97,21 +97,23 @@ int CDesktopRestoreRun::ClickWhenEnabled(int button, Clock::time_point until, bo
   for (;;) {
     AnswerQuestion();
     if (ShowsEnabled(button)) {
-      if (!player_.ClickButton(entry)) return 0;
-      // The click is taken once the button shows pressed; the table takes
-      // the next click once it is up again.
       const ButtonSource pressed = entry.source[kButtonStatePressed];
-      if (pressed.x == kNoSource || pressed.x == entry.source[kButtonStateEnabled].x) return 1;
-      bool down = false;
+      if (pressed.x == kNoSource || pressed.x == entry.source[kButtonStateEnabled].x) {
+        return player_.ClickButton(entry);
+      }
+      // Held down until it shows pressed: the click is then taken, even by
+      // a button that shows enabled again after it (a quick click may come
+      // and go between two looks).
+      if (!player_.PressButton(entry, true)) return 0;
       while (Clock::now() < hang) {
         place_ = player_.GameWindow();
-        if (!player_.TakeScreen(&shot_)) break;
-        const bool showsPressed = CDesktopPlayer::ShowsFace(shot_, place_, picture_, entry, kButtonStatePressed);
-        if (down && !showsPressed) break;
-        down = down || showsPressed || !CDesktopPlayer::ShowsFace(shot_, place_, picture_, entry, kButtonStateEnabled);
+        if (player_.TakeScreen(&shot_) &&
+            CDesktopPlayer::ShowsFace(shot_, place_, picture_, entry, kButtonStatePressed)) {
+          break;
+        }
         std::this_thread::sleep_for(kPoll);
       }
-      return 1;
+      return player_.PressButton(entry, false);
     }
     if (unlessOver && CDesktopPlayer::ShowsFace(shot_, place_, picture_, game_.buttons[game_.over],
                                                 kButtonStateEnabled)) {
@@ -138,6 +140,7 @@ int CDesktopRestoreRun::Start() {
   }
   const Clock::time_point hang = Clock::now() + kHang;
   while (!player_.GameWindow().id && Clock::now() < hang) std::this_thread::sleep_for(kPoll);
+  if (game_.clearsItself) return WaitForBets();
   player_.MoveAway();
   std::vector<std::uint32_t> last;
   while (Clock::now() < hang) {
@@ -154,7 +157,7 @@ int CDesktopRestoreRun::Start() {
 
 int CDesktopRestoreRun::BeginRound(Clock::time_point until) {
   // The table of the round before is cleared first; bets go on the cleared table.
-  if (RoundOver()) {
+  if (!game_.clearsItself && RoundOver()) {
     if (!player_.ClickButton(game_.buttons[game_.over])) return 0;
     const Clock::time_point hang = Clock::now() + kHang;
     while (RoundOver()) {
@@ -167,9 +170,10 @@ int CDesktopRestoreRun::BeginRound(Clock::time_point until) {
     if (!ClickWhenEnabled(button, until, false)) return 0;
   }
   if (!ClickWhenEnabled(game_.start, until, false)) return 0;
-  // The round has begun once its save point is written.
+  // The round has begun once its save point is written (a table that
+  // clears itself wrote it before the bets: once it takes no more).
   const Clock::time_point hang = Clock::now() + kHang;
-  while (player_.SavedGameStamp() == stamp_) {
+  while (game_.clearsItself ? RoundOver() : player_.SavedGameStamp() == stamp_) {
     if (Clock::now() >= hang) return 0;
     std::this_thread::sleep_for(kPoll);
   }

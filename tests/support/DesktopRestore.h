@@ -25,6 +25,7 @@ struct DesktopGame {
   const artwork::Sheet& (*sheet)();
   const ButtonEntry* buttons;
   int status;             // the status line, which asks for bets when the table takes them
+                          // (not read for a table that clears itself)
   std::vector<int> bet;   // clicked in order once each shows its enabled face (a bet area at once)
   int start;              // begins the round (the round's save point follows)
   std::vector<int> play;  // clicked in order once each shows enabled, unless the round ended;
@@ -37,6 +38,11 @@ struct DesktopGame {
   // answers it as this player does.
   const char* question = nullptr;
   const char* answer = nullptr;
+  // A table that clears itself: `over` shows enabled exactly while the
+  // table takes bets and is never clicked, and the round's save point is
+  // written before the bets, so a round has begun once `over` has gone
+  // after the start.
+  bool clearsItself = false;
 };
 
 // The restoring games played here, each from a file of its own (their
@@ -46,6 +52,8 @@ DesktopGame BlackJackAtTheTable();
 DesktopGame CaribbeanAtTheTable();
 DesktopGame BaccaratAtTheTable();
 DesktopGame KenoAtTheTable();
+DesktopGame CrapsAtTheTable();
+DesktopGame VideoPokerAtTheTable();
 const std::vector<DesktopGame>& RestoringGames();
 
 struct DesktopTally {
