@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "tests/support/DesktopRestore.h"
 
@@ -21,6 +22,12 @@ std::uint32_t Seed() {
 
 TEST_P(RestoreOnDesktop, KilledTwiceInOneRoundComesBackAndPaysToTheCent) {
   const DesktopGame& game = RestoringGames()[static_cast<std::size_t>(GetParam())];
+  // The Video Poker machine can stand still for 15 s or more after a coin
+  // goes in, which a run here cannot tell from a hang; the restore soak
+  // still plays it, and CASINO_DESKTOP_ALL brings it back here.
+  if (std::string(game.program) == "videopoker" && !std::getenv("CASINO_DESKTOP_ALL")) {
+    GTEST_SKIP() << "the Video Poker machine stands still after a coin; see the restore soak";
+  }
   const std::uint32_t seed = Seed();
   SCOPED_TRACE(std::string(game.program) + ", seed " + std::to_string(seed) + " (CASINO_DESKTOP_SEED repeats it)");
   CDesktopRestoreRun run(game, seed);
